@@ -34,13 +34,21 @@ struct NoteParser {
         continue;
       }
       if (token.front() == '@') {
-        const auto it = patterns.find(token.substr(1));
-        if (it == patterns.end()) doc.fail(e.line, "unknown pattern '" + token.substr(1) + "'");
-        for (Note n : it->second) {
-          n.start += beats;
-          out.push_back(std::move(n));
+        std::string name = token.substr(1);
+        int times = 1;
+        if (const auto star = name.find('*'); star != std::string::npos) {
+          times = parseCount(e, token, name.substr(star + 1));
+          name.resize(star);
         }
-        beats += patternBeats(it->second);
+        const auto it = patterns.find(name);
+        if (it == patterns.end()) doc.fail(e.line, "unknown pattern '" + name + "'");
+        for (int i = 0; i < times; ++i) {
+          for (Note n : it->second) {
+            n.start += beats;
+            out.push_back(std::move(n));
+          }
+          beats += patternBeats(it->second);
+        }
         continue;
       }
       parseNote(e, token, out, beats);
@@ -121,7 +129,7 @@ Instrument parseInstrument(const ParamDocument& doc, const ParamSection& section
   Instrument inst;
   for (const ParamEntry& e : section.entries) {
     if (e.key == "gate") {
-      inst.gate = synth::parseNumberInRange(doc, e, 0.05, 4);
+      inst.gate = synth::parseNumberInRange(doc, e, 0, 4);
     } else if (e.key == "freq" || e.key == "delay") {
       doc.fail(e.line, "'" + e.key + "' comes from the notes, not the instrument");
     } else if (!synth::applyVoiceKey(inst.voice, doc, e)) {

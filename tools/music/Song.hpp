@@ -10,7 +10,7 @@
 //   [track melody]         instrument = lead, volume = 0.5, notes = ...
 //
 // Notes: C4/4 (quarter), F#5/8. (dotted eighth), Bb3+D4+F4/2 (chord),
-// r/4 (rest), G2/8*4 (four times), @verse (a pattern), | (bar line,
+// r/4 (rest), G2/8*4 (four times), @verse or @verse*2 (a pattern), | (bar line,
 // checked to fall on a bar). Tracks shorter than the song repeat.
 
 #include <map>
@@ -24,7 +24,7 @@ namespace hopscape::music {
 
 struct Instrument {
   synth::Voice voice;
-  double gate = 0.9;  // share of the note held before the decay starts
+  double gate = 0.9;  // share of the note held before the decay; 0 for drums
 };
 
 struct Note {

@@ -24,6 +24,15 @@ std::string formatError(const std::string& file, int line, const std::string& me
   return out.str();
 }
 
+// A comment starts at a '#' that begins the line or follows a space, so
+// sharp notes such as "G#5" stay intact.
+std::string stripComment(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+  }
+  return line;
+}
+
 }  // namespace
 
 ParseError::ParseError(const std::string& file, int line, const std::string& message)
@@ -50,7 +59,7 @@ ParamDocument parseParams(const std::string& text, const std::string& file) {
   int lineNo = 0;
   while (std::getline(in, raw)) {
     ++lineNo;
-    const std::string line = trim(raw.substr(0, raw.find('#')));
+    const std::string line = trim(stripComment(raw));
     if (line.empty()) continue;
     if (line.front() == '[') {
       if (line.back() != ']') doc.fail(lineNo, "section header must end with ']'");

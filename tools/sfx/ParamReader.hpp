@@ -1,6 +1,6 @@
 #pragma once
 // Reads the line format shared by .sfx and .song files:
-//   # comment
+//   # comment (from a '#' at the line start or after a space)
 //   key = value
 //   [section name]
 // Every entry remembers its line so that errors can point at it.
