@@ -210,7 +210,7 @@ Song parseSong(const ParamDocument& doc) {
     // Tracks repeat to fill the song, so each must fit it a whole number of times.
     if (t.beats > songBeats + BeatEpsilon || !isWholeMultiple(songBeats, t.beats))
       doc.fail(t.line, "track '" + t.name + "' (" + NoteParser::format(t.beats) + " beats) does not divide the song (" +
-                      NoteParser::format(songBeats) + " beats)");
+                           NoteParser::format(songBeats) + " beats)");
   }
   return song;
 }

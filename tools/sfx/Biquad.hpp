@@ -4,7 +4,7 @@
 namespace hopscape::synth {
 
 class Biquad {
-public:
+ public:
   enum class Kind { LowPass, HighPass };
 
   Biquad(Kind kind, double sampleRate) : kind_(kind), sampleRate_(sampleRate) {}
@@ -13,7 +13,7 @@ public:
   void setCutoff(double hz, double q);
   double process(double x);
 
-private:
+ private:
   Kind kind_;
   double sampleRate_;
   double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;

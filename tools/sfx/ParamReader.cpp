@@ -38,9 +38,7 @@ std::string stripComment(const std::string& line) {
 ParseError::ParseError(const std::string& file, int line, const std::string& message)
     : std::runtime_error(formatError(file, line, message)), file_(file), line_(line) {}
 
-void ParamDocument::fail(int line, const std::string& message) const {
-  throw ParseError(file, line, message);
-}
+void ParamDocument::fail(int line, const std::string& message) const { throw ParseError(file, line, message); }
 
 ParamDocument readParamFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

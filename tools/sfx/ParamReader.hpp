@@ -13,12 +13,12 @@ namespace hopscape::synth {
 
 // A problem in an input file; what() reads "FILE:LINE: message".
 class ParseError : public std::runtime_error {
-public:
+ public:
   ParseError(const std::string& file, int line, const std::string& message);
   const std::string& file() const { return file_; }
   int line() const { return line_; }
 
-private:
+ private:
   std::string file_;
   int line_;
 };

@@ -60,9 +60,7 @@ void put16(std::ofstream& out, std::uint16_t v) {
   const char b[2] = {char(v), char(v >> 8)};
   out.write(b, 2);
 }
-std::uint32_t get32(const unsigned char* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
-}
+std::uint32_t get32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
 std::uint16_t get16(const unsigned char* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
 
 }  // namespace

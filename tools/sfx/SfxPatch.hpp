@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "Pcm.hpp"
 #include "ParamReader.hpp"
+#include "Pcm.hpp"
 #include "Voice.hpp"
 
 namespace hopscape::synth {
 
-inline constexpr double PeakCeilingDb = -1.0;
+// A little under -1 dBFS so 16-bit rounding can never reach it.
+inline constexpr double PeakCeilingDb = -1.1;
 
 struct SfxPatch {
   double length = 0.0;  // 0 = from the voices

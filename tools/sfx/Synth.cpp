@@ -53,8 +53,10 @@ double Synth::oscillator(double phase, double dt, double duty) {
       double s = phase < duty ? 1.0 : -1.0;
       s += polyBlep(phase, dt);
       s -= polyBlep(std::fmod(phase + 1.0 - duty, 1.0), dt);
-      // Remove the DC offset of uneven duty cycles.
-      return s - (2.0 * duty - 1.0);
+      // Remove the DC offset of uneven duty cycles, then scale the taller
+      // side back to full scale.
+      const double offset = 2.0 * duty - 1.0;
+      return (s - offset) / (1.0 + std::abs(offset));
     }
     case Wave::Saw:
       return 2.0 * phase - 1.0 - polyBlep(phase, dt);
@@ -98,8 +100,7 @@ std::vector<float> Synth::render() {
     }
     double semis = 0.0;
     if (v.arpTime > 0 && sinceRepeat >= v.arpTime) semis += v.arpSemitones;
-    if (v.vibratoDepth > 0)
-      semis += v.vibratoDepth * std::sin(2.0 * std::numbers::pi * v.vibratoRate * t);
+    if (v.vibratoDepth > 0) semis += v.vibratoDepth * std::sin(2.0 * std::numbers::pi * v.vibratoRate * t);
     double freq = v.freq * std::exp2(octaves + semis / 12.0);
     freq = std::clamp(freq, v.freqMin, 20000.0);
 

@@ -11,13 +11,13 @@ namespace hopscape::synth {
 inline constexpr int SampleRate = 44100;
 
 class Synth {
-public:
+ public:
   explicit Synth(const Voice& voice) : voice_(voice) {}
 
   // Exactly round(voice.length() * SampleRate) samples, fading to silence.
   std::vector<float> render();
 
-private:
+ private:
   double envelope(double t) const;
   double oscillator(double phase, double dt, double duty);
   std::uint32_t nextRandom();

@@ -15,13 +15,13 @@ struct Voice {
   double duty = 0.5;       // square: fraction of the period that is high
   double dutySlide = 0.0;  // duty change per second
 
-  double freq = 440.0;       // Hz at the start
-  double freqMin = 20.0;     // Hz; slides stop here instead of going inaudible
-  double slide = 0.0;        // octaves per second
-  double deltaSlide = 0.0;   // change of slide, octaves per second per second
-  double vibratoDepth = 0.0; // semitones
-  double vibratoRate = 0.0;  // Hz
-  double arpTime = 0.0;      // s after the start (or repeat) of the pitch jump; 0 = none
+  double freq = 440.0;        // Hz at the start
+  double freqMin = 20.0;      // Hz; slides stop here instead of going inaudible
+  double slide = 0.0;         // octaves per second
+  double deltaSlide = 0.0;    // change of slide, octaves per second per second
+  double vibratoDepth = 0.0;  // semitones
+  double vibratoRate = 0.0;   // Hz
+  double arpTime = 0.0;       // s after the start (or repeat) of the pitch jump; 0 = none
   double arpSemitones = 0.0;
 
   double attack = 0.005;  // s, linear rise
