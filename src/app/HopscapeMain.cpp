@@ -1,0 +1,74 @@
+// The game: opens a window and the menu.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/GameRegistry.hpp"
+#include "engine/DataFolder.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Settings.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/WindowHost.hpp"
+
+namespace {
+void Usage(FILE* out) {
+    std::fprintf(out,
+                 "usage: hopscape [--data-dir DIR] [--print-first-frame]\n"
+                 "  --data-dir DIR        keep progress in DIR instead of the player's data folder\n"
+                 "  --print-first-frame   print \"first-frame MS\" once the first frame is shown\n");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto start = std::chrono::steady_clock::now();
+    std::string dataDir;
+    bool printFirstFrame = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            Usage(stdout);
+            return 0;
+        } else if (a == "--version") {
+            std::printf("hopscape %s\n", HOPSCAPE_VERSION);
+            return 0;
+        } else if (a == "--data-dir") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "hopscape: --data-dir needs a folder\n");
+                return 2;
+            }
+            dataDir = argv[++i];
+        } else if (a == "--print-first-frame") {
+            printFirstFrame = true;
+        } else {
+            std::fprintf(stderr, "hopscape: unknown argument \"%s\" (see --help)\n", a.c_str());
+            return 2;
+        }
+    }
+    if (dataDir.empty()) dataDir = hop::DataFolder::PlayerDataDir();
+    auto store = hop::SettingsStore::Open(hop::DataFolder::SettingsPath(dataDir));
+    hop::Settings::Use(store.get());
+
+    hop::Engine engine;
+    hop::WindowHost host;
+    std::string error;
+    if (!host.Open("Hopscape", 1280, 720, &error)) {
+        std::fprintf(stderr, "hopscape: %s\n", error.c_str());
+        return 1;
+    }
+    hop::GameRegistry::RegisterAll(engine);
+    if (!engine.LoadSceneNow(hop::GameRegistry::MenuScene, &error)) {
+        std::fprintf(stderr, "hopscape: cannot load the menu: %s\n", error.c_str());
+        return 1;
+    }
+    if (printFirstFrame)
+        host.onFirstFrame = [start] {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            std::printf("first-frame %lld\n", static_cast<long long>(ms.count()));
+            std::fflush(stdout);
+        };
+    host.Run(engine, nullptr);
+    hop::Settings::Use(nullptr);
+    return 0;
+}

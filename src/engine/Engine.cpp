@@ -1,0 +1,470 @@
+#include "engine/Engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Time.hpp"
+
+namespace hop {
+namespace {
+Engine* gEngine = nullptr;
+
+bool ByOrder(const Component* a, const Component* b) {
+    if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
+    return a->Sequence() < b->Sequence();
+}
+}  // namespace
+
+Engine::Engine() {
+    gEngine = this;
+    scene_ = std::make_unique<Scene>("");
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    stepList_.reserve(1024);
+    frameList_.reserve(1024);
+    setupQueue_.reserve(256);
+    setupScratch_.reserve(256);
+}
+
+Engine::~Engine() {
+    unloading_ = true;
+    for (System* s : systems_) s->OnSceneUnload();
+    scheduler_.StopAll();
+    // Components may still reach the engine while they are torn down.
+    scene_.reset();
+    persistent_.reset();
+    graveyard_.clear();
+    if (gEngine == this) gEngine = nullptr;
+}
+
+Engine& Engine::Get() { return *gEngine; }
+bool Engine::Exists() { return gEngine != nullptr; }
+
+void Engine::AddSystem(System* system) { systems_.push_back(system); }
+
+void Engine::RemoveSystem(System* system) { systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end()); }
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    for (auto& [n, b] : builders_)
+        if (n == name) {
+            b = std::move(builder);
+            return;
+        }
+    builders_.emplace_back(name, std::move(builder));
+}
+
+void Engine::SetSceneResolver(std::function<SceneBuilder(const std::string&)> resolver) { resolver_ = std::move(resolver); }
+
+bool Engine::HasScene(const std::string& name) const {
+    for (auto& [n, b] : builders_)
+        if (n == name) return true;
+    return resolver_ && static_cast<bool>(resolver_(name));
+}
+
+void Engine::LoadScene(const std::string& name) {
+    pendingLoad_ = name;
+    loadRequested_ = true;
+}
+
+bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
+    std::string err;
+    const bool ok = PerformLoad(name, err);
+    if (!ok && error) *error = err;
+    return ok;
+}
+
+const std::string& Engine::activeSceneName() const { return scene_->name(); }
+
+bool Engine::PerformLoad(const std::string& name, std::string& error) {
+    SceneBuilder builder;
+    for (auto& [n, b] : builders_)
+        if (n == name) builder = b;
+    if (!builder && resolver_) builder = resolver_(name);
+    if (!builder) {
+        error = "no scene named \"" + name + "\"";
+        return false;
+    }
+    // Build the new scene first: a broken level leaves the current one running.
+    auto next = std::make_unique<Scene>(name);
+    building_ = true;
+    const bool ok = builder(*next, error);
+    building_ = false;
+    if (!ok) {
+        unloading_ = true;
+        for (auto& o : next->objects_) DestroyImmediate(*o);
+        PruneDestroyed();
+        next.reset();
+        unloading_ = false;
+        return false;
+    }
+    // Unload: no hooks, no events; sequences of the old scene stop.
+    unloading_ = true;
+    for (System* s : systems_) s->OnSceneUnload();
+    for (auto& o : scene_->objects_) DestroyImmediate(*o);
+    scheduler_.Sweep();
+    MergeLists();
+    FreeDestroyed();
+    scene_ = std::move(next);
+    unloading_ = false;
+    BringUp(*scene_);
+    return true;
+}
+
+void Engine::BringUp(Scene& scene) {
+    // Flags first (no hooks), then creation of every active component in
+    // execution order, then enabled hooks, then set-up: so all creation hooks
+    // of a loaded scene run before any set-up.
+    std::vector<GameObject*> roots;
+    for (Scene* sc : {&scene, persistent_.get()}) {
+        for (auto& o : sc->objects_) {
+            if (o->born_) continue;  // persistent ones made during the build come up too
+            o->born_ = true;
+            if (!o->parent_) roots.push_back(o.get());
+        }
+    }
+    std::vector<GameObject*> changed;
+    for (GameObject* r : roots) GameObject::CollectChanged(r, true, changed);
+
+    std::vector<Component*> all;
+    for (GameObject* o : changed)
+        for (auto& c : o->components_) all.push_back(c.get());
+    std::stable_sort(all.begin(), all.end(), ByOrder);
+
+    for (Component* c : all) {
+        if (c->created_ || c->owner_->destroyed_ || !c->owner_->activeInHierarchy_) continue;
+        c->created_ = true;
+        c->OnCreate();
+        if (c->earlySetup_ && c->enabled_ && !c->setupDone_ && c->owner_->activeInHierarchy_) {
+            c->setupDone_ = true;
+            c->OnSetup();
+        }
+    }
+    for (Component* c : all) {
+        if (!c->created_ || c->enableDelivered_ || !c->enabled_ || c->owner_->destroyed_ || !c->owner_->activeInHierarchy_)
+            continue;
+        c->enableDelivered_ = true;
+        c->OnEnable();
+    }
+    for (Component* c : all)
+        if (c->created_ && !c->setupDone_) QueueSetup(*c);
+    RunPendingSetups();
+}
+
+void Engine::NotifyBorn(GameObject& object) {
+    if (building_) return;  // the scene build brings it up with the rest
+    object.born_ = true;
+    object.RecomputeActive(object.parent_ ? object.parent_->activeInHierarchy_ : true);
+}
+
+void Engine::NotifyAdded(Component& c) {
+    c.sequence_ = NextSequence();
+    if (c.hooks_ & HookStep) stepAdd_.push_back(&c);
+    if (c.hooks_ & HookFrame) frameAdd_.push_back(&c);
+    listsDirty_ = true;
+    GameObject& o = *c.owner_;
+    if (!o.born_ || !o.activeInHierarchy_ || o.destroyed_) return;
+    c.created_ = true;
+    c.OnCreate();
+    if (c.enabled_ && o.activeInHierarchy_ && !c.enableDelivered_) {
+        c.enableDelivered_ = true;
+        c.OnEnable();
+    }
+    QueueSetup(c);
+}
+
+void Engine::ActivateHooks(GameObject& object, bool /*duringBuild*/) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (!object.activeInHierarchy_ || object.destroyed_) return;
+        if (!c.created_) {
+            c.created_ = true;
+            c.OnCreate();
+        }
+    }
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (!object.activeInHierarchy_ || object.destroyed_) return;
+        if (c.enabled_ && !c.enableDelivered_) {
+            c.enableDelivered_ = true;
+            c.OnEnable();
+        }
+        if (!c.setupDone_) QueueSetup(c);
+    }
+}
+
+void Engine::DeactivateHooks(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.enableDelivered_) {
+            c.enableDelivered_ = false;
+            c.OnDisable();
+        }
+    }
+}
+
+void Engine::QueueSetup(Component& c) {
+    if (c.setupDone_ || c.setupQueued_) return;
+    c.setupQueued_ = true;
+    setupQueue_.push_back(&c);
+}
+
+void Engine::RunPendingSetups() {
+    // Set-ups queued by set-ups run in the same pass, in execution order.
+    while (!setupQueue_.empty()) {
+        setupScratch_.swap(setupQueue_);
+        setupQueue_.clear();
+        std::stable_sort(setupScratch_.begin(), setupScratch_.end(), ByOrder);
+        bool ranAny = false;
+        for (Component* c : setupScratch_) {
+            c->setupQueued_ = false;
+            if (c->setupDone_ || c->owner_->destroyed_) continue;
+            if (!c->owner_->activeInHierarchy_ || !c->enabled_) continue;  // postponed until active again
+            c->setupDone_ = true;
+            ranAny = true;
+            c->OnSetup();
+        }
+        setupScratch_.clear();
+        if (!ranAny) break;
+    }
+}
+
+void Engine::MergeLists() {
+    if (!listsDirty_) return;
+    listsDirty_ = false;
+    auto merge = [](std::vector<Component*>& list, std::vector<Component*>& add) {
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        if (add.empty()) return;
+        list.insert(list.end(), add.begin(), add.end());
+        add.clear();
+        std::stable_sort(list.begin(), list.end(), ByOrder);
+    };
+    merge(stepList_, stepAdd_);
+    merge(frameList_, frameAdd_);
+}
+
+void Engine::RunStepHooks() {
+    MergeLists();
+    for (size_t i = 0; i < stepList_.size(); ++i) {
+        Component* c = stepList_[i];
+        if (c && c->IsLive()) c->OnStep();
+    }
+}
+
+void Engine::RunFrameHooks() {
+    MergeLists();
+    for (size_t i = 0; i < frameList_.size(); ++i) {
+        Component* c = frameList_[i];
+        if (c && c->IsLive()) c->OnFrame();
+    }
+}
+
+void Engine::Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
+
+void Engine::RunFrame(double realDelta) {
+    if (realDelta < 0.0) realDelta = 0.0;
+    ++Time::frameCount_;
+    Time::realDelta_ = realDelta;
+    Time::realTime_ += realDelta;
+
+    // 1. Platform input and queued callbacks.
+    for (System* s : systems_) s->OnInput();
+    if (!posted_.empty()) {
+        postedRunning_.swap(posted_);
+        for (auto& work : postedRunning_) work();
+        postedRunning_.clear();
+    }
+
+    // 2. Clocks: only scaled time feeds the accumulator, so a resume after a
+    // pause causes no burst of steps.
+    const double r = std::min(realDelta, Time::MaxFrameDelta);
+    const double d = r * Time::timeScale;
+    Time::frameDelta_ = d;
+    Time::gameClock_ += d;
+    accumulator_ += d;
+
+    // 3. Physics loop.
+    constexpr double h = Time::FixedDeltaTime;
+    constexpr double eps = 1e-9;  // 1/60 sums drift; 6 frames must make 5 steps
+    int steps = 0;
+    while (accumulator_ + eps >= h && steps < Time::MaxStepsPerFrame) {
+        accumulator_ = std::max(0.0, accumulator_ - h);
+        ++Time::stepIndex_;
+        Time::inStep_ = true;
+        RunPendingSetups();
+        RunStepHooks();
+        for (System* s : systems_) s->OnPhysicsStep(h);
+        scheduler_.ResumeSteps();
+        Time::inStep_ = false;
+        ++steps;
+    }
+    if (accumulator_ + eps >= h) accumulator_ = std::fmod(accumulator_, h);
+
+    // 4. Frame hooks.
+    RunPendingSetups();
+    RunFrameHooks();
+    // 5. Sequences.
+    scheduler_.ResumeFrame();
+    // 6. Animation.
+    for (System* s : systems_) s->OnAnimate(d, r);
+    // 7. Camera.
+    for (System* s : systems_) s->OnLateFrame();
+    // 8. End of frame.
+    EndOfFrame();
+}
+
+void Engine::EndOfFrame() {
+    scheduler_.Sweep();
+    MergeLists();
+    FreeDestroyed();
+    if (loadRequested_) {
+        loadRequested_ = false;
+        const std::string name = pendingLoad_;
+        std::string error;
+        if (!PerformLoad(name, error) && onSceneLoadFailed) onSceneLoadFailed(name, error);
+    }
+    for (System* s : systems_) s->OnEndFrame();
+}
+
+void Engine::Destroy(GameObject& object) {
+    if (object.destroyed_) return;
+    if (object.parent_ && !object.parent_->destroyed_) {
+        auto& sib = object.parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &object), sib.end());
+        for (GameObject* a = object.parent_; a; a = a->parent_) a->physicsUsers -= object.physicsUsers;
+        object.parent_ = nullptr;
+    }
+    DestroyImmediate(object);
+}
+
+void Engine::DestroyImmediate(GameObject& object) {
+    if (object.destroyed_) return;
+    object.destroyed_ = true;
+    object.activeInHierarchy_ = false;
+    for (auto& c : object.components_) c->OnDestroyed();
+    for (GameObject* ch : object.children_) DestroyImmediate(*ch);
+    // Handles read none from now on; memory goes at the end of the frame.
+    ObjectTable::Unregister(object.id_);
+    listsDirty_ = true;
+}
+
+void Engine::FreeDestroyed() {
+    bool any = false;
+    for (Scene* s : {scene_.get(), persistent_.get()}) {
+        auto& objs = s->objects_;
+        for (auto& o : objs)
+            if (o->destroyed_) any = true;
+    }
+    if (!any) return;
+    PruneDestroyed();
+    for (Scene* s : {scene_.get(), persistent_.get()}) {
+        auto& objs = s->objects_;
+        auto it = std::stable_partition(objs.begin(), objs.end(), [](auto& o) { return !o->destroyed_; });
+        for (auto j = it; j != objs.end(); ++j) graveyard_.push_back(std::move(*j));
+        objs.erase(it, objs.end());
+    }
+    graveyard_.clear();
+}
+
+void Engine::PruneDestroyed() {
+    auto prune = [](std::vector<Component*>& list) {
+        for (auto& c : list)
+            if (c && c->owner_->destroyed_) c = nullptr;
+    };
+    prune(stepList_);
+    prune(frameList_);
+    prune(stepAdd_);
+    prune(frameAdd_);
+    stepAdd_.erase(std::remove(stepAdd_.begin(), stepAdd_.end(), nullptr), stepAdd_.end());
+    frameAdd_.erase(std::remove(frameAdd_.begin(), frameAdd_.end(), nullptr), frameAdd_.end());
+    setupQueue_.erase(std::remove_if(setupQueue_.begin(), setupQueue_.end(),
+                                     [](Component* c) { return c->owner_->destroyed_; }),
+                      setupQueue_.end());
+    listsDirty_ = true;
+    MergeLists();
+    scheduler_.Sweep();
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    if (root->persistent_) return;
+    std::vector<GameObject*> subtree{root};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (GameObject* ch : subtree[i]->children_) subtree.push_back(ch);
+    Scene* from = root->scene_;
+    for (GameObject* o : subtree) {
+        o->persistent_ = true;
+        o->scene_ = persistent_.get();
+        auto& objs = from->objects_;
+        for (auto it = objs.begin(); it != objs.end(); ++it)
+            if (it->get() == o) {
+                persistent_->objects_.push_back(std::move(*it));
+                objs.erase(it);
+                break;
+            }
+    }
+}
+
+GameObject* Engine::Find(std::string_view name) const { return scene_->Find(name); }
+
+void Engine::FindWithTag(std::string_view tag, std::vector<GameObject*>& out) const { scene_->FindWithTag(tag, out); }
+
+GameObject& Engine::CloneTree(const GameObject& original, GameObject* parent, CloneContext& ctx, Scene& scene) {
+    scene.objects_.push_back(std::make_unique<GameObject>(original.name_, &scene));
+    GameObject& copy = *scene.objects_.back();
+    copy.tag_ = original.tag_;
+    copy.layer_ = original.layer_;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.localPosition_ = original.localPosition_;
+    copy.localRotation_ = original.localRotation_;
+    copy.localScale_ = original.localScale_;
+    if (parent) {
+        copy.parent_ = parent;
+        parent->children_.push_back(&copy);
+    }
+    ctx.objects.emplace_back(const_cast<GameObject*>(&original), &copy);
+    for (auto& c : original.components_) {
+        if (!c->cloner_) continue;
+        std::unique_ptr<Component> cc = c->cloner_(*c);
+        if (!cc) continue;
+        cc->owner_ = &copy;
+        Component& ref = *cc;
+        copy.components_.push_back(std::move(cc));
+        ref.sequence_ = NextSequence();
+        if (ref.hooks_ & HookStep) stepAdd_.push_back(&ref);
+        if (ref.hooks_ & HookFrame) frameAdd_.push_back(&ref);
+        listsDirty_ = true;
+    }
+    for (GameObject* ch : original.children_) CloneTree(*ch, &copy, ctx, scene);
+    return copy;
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, Vec2 position, float rotation, GameObject* parent) {
+    CloneContext ctx;
+    GameObject& copy = CloneTree(original, nullptr, ctx, *scene_);
+    for (auto& [from, to] : ctx.objects)
+        for (auto& c : to->components_) c->OnCloned(ctx);
+    // Physics users are counted when bodies and colliders join, so the copy
+    // starts at zero and its components add themselves as they come up.
+    if (parent) copy.SetParent(parent, false);
+    copy.SetPosition(position);
+    copy.SetRotation(rotation);
+    if (!building_) {
+        for (auto& [from, to] : ctx.objects) to->born_ = true;
+        copy.RecomputeActive(copy.parent_ ? copy.parent_->activeInHierarchy_ : true);
+    }
+    return copy;
+}
+
+GameObject& Engine::Instantiate(const GameObject& original) {
+    return Instantiate(original, original.position(), original.rotation(), nullptr);
+}
+
+void Engine::NotifyTransformChanged(GameObject& object) {
+    for (System* s : systems_) s->OnTransformChanged(object);
+}
+
+void Engine::NotifyLayerChanged(GameObject& object) {
+    for (System* s : systems_) s->OnLayerChanged(object);
+}
+
+}  // namespace hop

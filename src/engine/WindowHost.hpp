@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace hop {
+
+class Engine;
+
+// Runs the engine in a real window: polls the platform, paces frames to the
+// target rate and hands each frame to the renderer.
+class WindowHost {
+public:
+    WindowHost();
+    ~WindowHost();
+
+    bool Open(const std::string& title, int width, int height, std::string* error);
+    // Runs until the window closes. `render` draws the frame after the
+    // engine ran it.
+    void Run(Engine& engine, const std::function<void()>& render);
+    void RequestQuit() { quit_ = true; }
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Every platform event of the frame, before the engine runs it (the input
+    // layer queues them and turns them into button events in phase 1).
+    std::function<void(const SDL_Event&)> onEvent;
+    // Invoked once right after the first frame is presented.
+    std::function<void()> onFirstFrame;
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool quit_ = false;
+};
+
+}  // namespace hop

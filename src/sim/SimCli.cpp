@@ -1,0 +1,127 @@
+#include "sim/SimCli.hpp"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/DataFolder.hpp"
+#include "engine/SettingsStore.hpp"
+
+namespace hop {
+namespace {
+constexpr const char* kUsage =
+    "usage: hopscape-sim COMMAND [OPTIONS]\n"
+    "\n"
+    "Runs Hopscape without a window, audio device or display.\n"
+    "\n"
+    "commands:\n"
+    "  settings dump                 print every stored setting as JSON\n"
+    "  settings get KEY              print one stored setting\n"
+    "  settings set KEY VALUE        store VALUE (a number is stored as an int,\n"
+    "                                anything else as a string; --string forces a string)\n"
+    "\n"
+    "options:\n"
+    "  --data-dir DIR   the folder holding the progress (settings.db); without it\n"
+    "                   the runner never touches the player's real progress\n"
+    "  --help           this text\n"
+    "  --version        the version\n";
+
+int BadArgs(FILE* err, const std::string& message) {
+    std::fprintf(err, "hopscape-sim: %s\n", message.c_str());
+    return 2;
+}
+
+bool ParseInt(const std::string& s, int& value) {
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+}  // namespace
+
+int SimCli::Main(const std::vector<std::string>& args, FILE* out, FILE* err) {
+    std::string dataDir;
+    bool dataDirGiven = false;
+    std::vector<std::string> words;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, out);
+            return 0;
+        }
+        if (a == "--version") {
+            std::fprintf(out, "hopscape-sim %s\n", HOPSCAPE_VERSION);
+            return 0;
+        }
+        if (a == "--data-dir") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return BadArgs(err, "--data-dir needs a folder");
+            dataDir = args[++i];
+            dataDirGiven = true;
+            continue;
+        }
+        words.push_back(a);
+    }
+    if (words.empty()) return BadArgs(err, "no command given (see --help)");
+    if (words[0] == "settings") return Settings(words, 1, dataDirGiven ? dataDir : "", out, err);
+    return BadArgs(err, "unknown command \"" + words[0] + "\" (see --help)");
+}
+
+int SimCli::Settings(const std::vector<std::string>& words, size_t at, const std::string& dataDir, FILE* out,
+                     FILE* err) {
+    if (at >= words.size()) return BadArgs(err, "settings needs dump, get KEY or set KEY VALUE");
+    const std::string& verb = words[at];
+    bool forceString = false;
+    std::vector<std::string> rest;
+    for (size_t i = at + 1; i < words.size(); ++i) {
+        if (words[i] == "--string") forceString = true;
+        else if (!words[i].empty() && words[i][0] == '-' && words[i].size() > 1 && !(words[i][1] >= '0' && words[i][1] <= '9'))
+            return BadArgs(err, "unknown option \"" + words[i] + "\"");
+        else rest.push_back(words[i]);
+    }
+    size_t want = 0;
+    if (verb == "dump") want = 0;
+    else if (verb == "get") want = 1;
+    else if (verb == "set") want = 2;
+    else return BadArgs(err, "unknown settings command \"" + verb + "\" (dump, get or set)");
+    if (rest.size() != want)
+        return BadArgs(err, "settings " + verb + (want == 0 ? " takes no argument" : want == 1 ? " needs KEY" : " needs KEY VALUE"));
+    if (dataDir.empty()) return BadArgs(err, "settings " + verb + " needs --data-dir DIR");
+
+    auto store = SettingsStore::Open(DataFolder::SettingsPath(dataDir));
+    if (verb == "dump") {
+        nlohmann::ordered_json j = nlohmann::ordered_json::object();
+        for (auto& e : store->All()) {
+            if (e.isInt) j[e.key] = e.intValue;
+            else j[e.key] = e.stringValue;
+        }
+        std::fprintf(out, "%s\n", j.dump().c_str());
+        return 0;
+    }
+    const std::string& key = rest[0];
+    if (verb == "get") {
+        for (auto& e : store->All())
+            if (e.key == key) {
+                if (e.isInt) std::fprintf(out, "%d\n", e.intValue);
+                else std::fprintf(out, "%s\n", e.stringValue.c_str());
+                return 0;
+            }
+        std::fprintf(err, "hopscape-sim: no setting \"%s\" in %s\n", key.c_str(), store->path().c_str());
+        return 1;
+    }
+    // A key keeps its kind: "Stars" stays a string even when it reads as a number.
+    bool asString = forceString;
+    for (auto& e : store->All())
+        if (e.key == key && !e.isInt) asString = true;
+    int value = 0;
+    if (!asString && ParseInt(rest[1], value)) store->SetInt(key, value);
+    else store->SetString(key, rest[1]);
+    if (!store->healthy()) return 1;
+    return 0;
+}
+
+}  // namespace hop
