@@ -13,9 +13,11 @@ namespace {
 constexpr std::size_t kBucket = 64;
 constexpr std::size_t kBuckets = 64;  // frames up to 4 KiB are pooled
 
+// Never destroyed: frames freed after static destruction still find it, and
+// the pooled blocks stay reachable.
 std::array<std::vector<void*>, kBuckets>& Pool() {
-    static std::array<std::vector<void*>, kBuckets> pool;
-    return pool;
+    static auto* pool = new std::array<std::vector<void*>, kBuckets>();
+    return *pool;
 }
 }  // namespace
 
