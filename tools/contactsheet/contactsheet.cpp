@@ -123,6 +123,23 @@ SDL_Surface* loadFitted(const fs::path& file, int cell, int& naturalW, int& natu
     return out;
 }
 
+// nanosvg accepts truncated or unknown markup and simply draws nothing, so an
+// image without a single visible pixel counts as a failed load.
+bool hasVisiblePixels(SDL_Surface* s) {
+    SDL_LockSurface(s);
+    bool any = false;
+    for (int y = 0; y < s->h && !any; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 0) {  // RGBA32 keeps alpha in the fourth byte
+                any = true;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return any;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,6 +187,12 @@ int main(int argc, char** argv) {
         s.surface = loadFitted(file, cell, s.naturalW, s.naturalH);
         if (!s.surface) {
             std::fprintf(stderr, "%s: failed to load %s: %s\n", argv[0], file.string().c_str(), IMG_GetError());
+            failed = true;
+            continue;
+        }
+        if (!hasVisiblePixels(s.surface)) {
+            std::fprintf(stderr, "%s: %s draws nothing (broken or unsupported SVG)\n", argv[0], file.string().c_str());
+            SDL_FreeSurface(s.surface);
             failed = true;
             continue;
         }
