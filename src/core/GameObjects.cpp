@@ -1,0 +1,7 @@
+#include "core/GameObjects.hpp"
+
+namespace hop {
+
+Ref<GameObjects> GameObjects::Instance;
+
+}  // namespace hop
