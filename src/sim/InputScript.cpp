@@ -1,0 +1,93 @@
+#include "sim/InputScript.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace hop {
+namespace {
+struct EventWord {
+    const char* word;
+    InputScript::Action action;  // what the bare word does
+};
+// Held buttons take a press and a "-" release; the rest are taps.
+constexpr EventWord kWords[] = {
+    {"left", InputScript::Action::Press},
+    {"right", InputScript::Action::Press},
+    {"jump", InputScript::Action::Press},
+    {"shoot", InputScript::Action::Click},
+    {"pause", InputScript::Action::Click},
+    {"boost-life", InputScript::Action::Click},
+    {"boost-ananas", InputScript::Action::Click},
+    {"boost-shield", InputScript::Action::Click},
+    {"boost-checkpoint", InputScript::Action::Click},
+    {"continue-gems", InputScript::Action::Click},
+    {"continue-free", InputScript::Action::Click},
+    {"continue-video", InputScript::Action::Click},
+    {"reload", InputScript::Action::Click},
+    {"home", InputScript::Action::Click},
+    {"next", InputScript::Action::Click},
+    {"down", InputScript::Action::Click},
+};
+}  // namespace
+
+bool InputScript::IsKnownEvent(const std::string& name, Action& defaultAction) {
+    for (auto& w : kWords)
+        if (name == w.word) {
+            defaultAction = w.action;
+            return true;
+        }
+    return false;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot open the input script";
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Parse(ss.str(), path, error);
+}
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& path, std::string& error) {
+    InputScript script;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string stepWord, eventWord, extra;
+        if (!(words >> stepWord)) continue;  // blank or comment
+        auto fail = [&](const std::string& why) {
+            error = path + ":" + std::to_string(number) + ": " + why;
+            return std::nullopt;
+        };
+        if (!(words >> eventWord)) return fail("expected \"STEP EVENT\", got \"" + stepWord + "\"");
+        if (words >> extra) return fail("unexpected \"" + extra + "\" after the event");
+        errno = 0;
+        char* end = nullptr;
+        const long step = std::strtol(stepWord.c_str(), &end, 10);
+        if (errno != 0 || *end != '\0' || step < 0) return fail("\"" + stepWord + "\" is not a step number (0 or more)");
+        const bool release = eventWord.size() > 1 && eventWord[0] == '-';
+        const std::string name = release ? eventWord.substr(1) : eventWord;
+        Action action;
+        if (!IsKnownEvent(name, action)) return fail("unknown event \"" + eventWord + "\"");
+        if (release && action != Action::Press) return fail("\"" + name + "\" is a tap and cannot be released");
+        script.events.push_back({step, name, release ? Action::Release : action, number});
+    }
+    std::stable_sort(script.events.begin(), script.events.end(),
+                     [](const Event& a, const Event& b) { return a.step < b.step; });
+    return script;
+}
+
+std::string InputScript::Format(long step, const std::string& button, Action action) {
+    return std::to_string(step) + " " + (action == Action::Release ? "-" : "") + button;
+}
+
+}  // namespace hop

@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hop {
+
+// A run's input: one event per line, "STEP EVENT", applied before physics
+// step STEP (0-based). "left" presses the left button, "-left" releases it;
+// taps (boosts, panel buttons) are clicks. "#" starts a comment.
+class InputScript {
+public:
+    enum class Action { Press, Release, Click };
+    struct Event {
+        long step = 0;
+        std::string button;  // the on-screen button's name
+        Action action = Action::Press;
+        int line = 0;
+    };
+
+    static std::optional<InputScript> Load(const std::string& path, std::string& error);
+    static std::optional<InputScript> Parse(const std::string& text, const std::string& path, std::string& error);
+
+    // The script line for an event, as the game records replays.
+    static std::string Format(long step, const std::string& button, Action action);
+    // Whether `name` is a known event word (without a leading '-').
+    static bool IsKnownEvent(const std::string& name, Action& defaultAction);
+
+    std::vector<Event> events;  // sorted by step, then by line
+};
+
+}  // namespace hop
