@@ -1,0 +1,71 @@
+#pragma once
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/PlayerInfo.hpp"
+#include "engine/Settings.hpp"
+#include "engine/SettingsStore.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace hop::test {
+
+// A fresh engine and a fresh settings file per test; the store is the one
+// the game's stored settings go to.
+class PlayerInfoFixture : public EngineFixture {
+protected:
+    PlayerInfoFixture() {
+        dir =
+            std::filesystem::temp_directory_path() / ("hopscape-core-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        path = (dir / "settings.db").string();
+        Reopen();
+    }
+    ~PlayerInfoFixture() override {
+        Settings::Use(nullptr);
+        store.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    void Reopen() {
+        Settings::Use(nullptr);
+        store.reset();
+        store = SettingsStore::Open(path);
+        Settings::Use(store.get());
+    }
+    // Loads `scene` holding one object with a PlayerInfo; returns the live store.
+    PlayerInfo* StartIn(const std::string& scene = "Level1") {
+        Load(scene, [](Scene& s) { s.Create("PlayerInfo").Add<PlayerInfo>(); });
+        return PlayerInfo::Instance.get();
+    }
+    // A restart of the game: new engine, settings file closed and reopened.
+    PlayerInfo* Restart(const std::string& scene = "Level1") {
+        engine.reset();
+        Reopen();
+        engine = std::make_unique<Engine>();
+        return StartIn(scene);
+    }
+    // Runs hopscape-sim; returns its exit code and standard output.
+    static int Sim(const std::string& args, std::string& out) {
+        out.clear();
+        FILE* p = ::popen((std::string(HOPSCAPE_SIM_PATH) + " " + args + " 2>/dev/null").c_str(), "r");
+        if (!p) return -1;
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        const int status = ::pclose(p);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::filesystem::path dir;
+    std::string path;
+    std::unique_ptr<SettingsStore> store;
+};
+
+}  // namespace hop::test
