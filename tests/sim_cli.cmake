@@ -1,5 +1,5 @@
 # Drives hopscape-sim from the outside: exit codes and output of the
-# settings commands on a fresh data folder.
+# settings and analytics commands on a fresh data folder.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -36,3 +36,7 @@ run(2 "" frobnicate)
 run(2 "" settings get)
 run(2 "" settings set Coins --data-dir ${WORK}/d)
 run(2 "" settings dump --data-dir)
+run(0 "^$" analytics dump --data-dir ${WORK}/d)
+run(2 "" analytics dump)
+run(2 "" analytics)
+run(2 "" analytics upload --data-dir ${WORK}/d)

@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/AnalyticsOutbox.hpp"
 #include "engine/DataFolder.hpp"
 #include "engine/SettingsStore.hpp"
 
@@ -21,9 +23,12 @@ constexpr const char* kUsage =
     "  settings get KEY              print one stored setting\n"
     "  settings set KEY VALUE        store VALUE (a number is stored as an int,\n"
     "                                anything else as a string; --string forces a string)\n"
+    "  analytics dump                print the analytics outbox (analytics.db), one\n"
+    "                                JSON line per event, oldest first\n"
     "\n"
     "options:\n"
-    "  --data-dir DIR   the folder holding the progress (settings.db); without it\n"
+    "  --data-dir DIR   the folder holding the progress (settings.db) and the\n"
+    "                   analytics outbox (analytics.db); without it\n"
     "                   the runner never touches the player's real progress\n"
     "  --help           this text\n"
     "  --version        the version\n";
@@ -41,6 +46,27 @@ bool ParseInt(const std::string& s, int& value) {
     if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
     value = static_cast<int>(v);
     return true;
+}
+
+int Analytics(const std::vector<std::string>& words, size_t at, const std::string& dataDir, FILE* out, FILE* err) {
+    if (at >= words.size()) return BadArgs(err, "analytics needs dump");
+    if (words[at] != "dump") return BadArgs(err, "unknown analytics command \"" + words[at] + "\" (dump)");
+    if (at + 1 < words.size()) return BadArgs(err, "analytics dump takes no argument");
+    if (dataDir.empty()) return BadArgs(err, "analytics dump needs --data-dir DIR");
+
+    // No outbox yet means no events: a dump must not create one.
+    const std::string path = AnalyticsOutbox::PathIn(dataDir);
+    if (!std::filesystem::exists(path)) return 0;
+    auto outbox = AnalyticsOutbox::Open(path);
+    for (auto& e : outbox->All()) {
+        nlohmann::ordered_json j;
+        j["name"] = e.name;
+        auto values = nlohmann::ordered_json::parse(e.values, nullptr, false);
+        j["values"] = values.is_discarded() ? nlohmann::ordered_json(e.values) : values;
+        j["time"] = e.time;
+        std::fprintf(out, "%s\n", j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    }
+    return 0;
 }
 }  // namespace
 
@@ -68,6 +94,7 @@ int SimCli::Main(const std::vector<std::string>& args, FILE* out, FILE* err) {
     }
     if (words.empty()) return BadArgs(err, "no command given (see --help)");
     if (words[0] == "settings") return Settings(words, 1, dataDirGiven ? dataDir : "", out, err);
+    if (words[0] == "analytics") return Analytics(words, 1, dataDirGiven ? dataDir : "", out, err);
     return BadArgs(err, "unknown command \"" + words[0] + "\" (see --help)");
 }
 

@@ -1,0 +1,284 @@
+#include "engine/AnalyticsOutbox.hpp"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+namespace hop {
+namespace {
+namespace fs = std::filesystem;
+
+std::string IsoNow() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[40];
+    const size_t n = std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
+    std::snprintf(buf + n, sizeof buf - n, ".%03dZ", static_cast<int>(ms));
+    return buf;
+}
+
+std::string AsideName(const std::string& path) {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    // Two damaged files within a second must not overwrite each other.
+    std::string aside = path + ".damaged-" + buf;
+    for (int i = 2; fs::exists(aside); ++i) aside = path + ".damaged-" + buf + "-" + std::to_string(i);
+    return aside;
+}
+
+// The amount as the player saw it: 0.1f is recorded as 0.1, not as the
+// double nearest to the float.
+double AsShownDouble(float v) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    double d = v;
+    if (ec == std::errc()) std::from_chars(buf, end, d);
+    return d;
+}
+
+// Text from the game could hold bytes that are not UTF-8: replace them
+// rather than fail the event.
+std::string Dump(const nlohmann::ordered_json& v) {
+    return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool Usable(sqlite3* db, std::string& why) {
+    char* err = nullptr;
+    const char* schema =
+        "CREATE TABLE IF NOT EXISTS outbox ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " name TEXT NOT NULL,"
+        " \"values\" TEXT NOT NULL,"
+        " time TEXT NOT NULL)";
+    if (sqlite3_exec(db, schema, nullptr, nullptr, &err) != SQLITE_OK) {
+        why = err ? err : "cannot create the outbox table";
+        sqlite3_free(err);
+        return false;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) {
+        why = sqlite3_errmsg(db);
+        return false;
+    }
+    const bool ok = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0) &&
+                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
+    sqlite3_finalize(st);
+    if (!ok) {
+        why = "integrity check failed";
+        return false;
+    }
+    if (sqlite3_prepare_v2(db, "SELECT id, name, \"values\", time FROM outbox LIMIT 1", -1, &st, nullptr) !=
+        SQLITE_OK) {
+        why = sqlite3_errmsg(db);
+        return false;
+    }
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        why = sqlite3_errmsg(db);
+        return false;
+    }
+    return true;
+}
+
+sqlite3* OpenDb(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    return db;
+}
+
+void Tune(sqlite3* db) {
+    // An event lost to a power cut is acceptable, a stalled frame is not:
+    // WAL with NORMAL sync commits without waiting for the disk.
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+}
+}  // namespace
+
+std::string AnalyticsOutbox::PathIn(const std::string& dataDir) { return dataDir + "/" + FileName; }
+
+std::unique_ptr<AnalyticsOutbox> AnalyticsOutbox::Open(const std::string& path, std::string* notice) {
+    std::unique_ptr<AnalyticsOutbox> box(new AnalyticsOutbox());
+    const bool memory = path.empty() || path == ":memory:";
+    box->path_ = memory ? ":memory:" : path;
+    if (notice) notice->clear();
+    if (!memory) {
+        std::error_code ec;
+        fs::create_directories(fs::path(path).parent_path(), ec);
+    }
+    std::string why;
+    box->db_ = OpenDb(box->path_);
+    if (box->db_ && Usable(box->db_, why) && box->Prepare()) {
+        if (!memory) Tune(box->db_);
+        return box;
+    }
+    if (why.empty() && box->db_) why = sqlite3_errmsg(box->db_);
+    if (why.empty()) why = "cannot open the file";
+    sqlite3_finalize(box->insert_);
+    box->insert_ = nullptr;
+    sqlite3_close(box->db_);
+    box->db_ = nullptr;
+
+    std::string message;
+    if (!memory && fs::exists(path)) {
+        const std::string aside = AsideName(path);
+        std::error_code ec;
+        fs::rename(path, aside, ec);
+        if (!ec) {
+            for (const char* suffix : {"-wal", "-shm"}) {
+                std::error_code ec2;
+                if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix, ec2);
+            }
+            message = "analytics outbox " + path + " could not be read (" + why + "); it was moved to " + aside +
+                      " and a new one was started";
+            box->db_ = OpenDb(path);
+            if (box->db_ && Usable(box->db_, why) && box->Prepare()) {
+                Tune(box->db_);
+            } else {
+                sqlite3_finalize(box->insert_);
+                box->insert_ = nullptr;
+                sqlite3_close(box->db_);
+                box->db_ = nullptr;
+            }
+        } else {
+            message = "analytics outbox " + path + " could not be read (" + why + ") nor moved aside (" + ec.message() +
+                      "); events of this session stay in memory";
+        }
+    } else {
+        message =
+            "analytics outbox " + path + " could not be opened (" + why + "); events of this session stay in memory";
+    }
+    if (!box->db_) {
+        // Never write into a file we could not read.
+        box->db_ = OpenDb(":memory:");
+        Usable(box->db_, why);
+        box->Prepare();
+        box->path_ = ":memory:";
+    }
+    if (notice) *notice = message;
+    std::fprintf(stderr, "hopscape: %s\n", message.c_str());
+    return box;
+}
+
+AnalyticsOutbox::~AnalyticsOutbox() {
+    if (!pending_.empty()) {
+        sqlite3_busy_timeout(db_, 200);  // at exit a short wait is fine
+        Flush();
+    }
+    sqlite3_finalize(insert_);
+    sqlite3_close(db_);
+}
+
+bool AnalyticsOutbox::Prepare() {
+    return sqlite3_prepare_v2(db_, "INSERT INTO outbox(name, \"values\", time) VALUES(?1, ?2, ?3)", -1, &insert_,
+                              nullptr) == SQLITE_OK;
+}
+
+void AnalyticsOutbox::LevelUp(int level) {
+    nlohmann::ordered_json v;
+    v["level"] = level;
+    Append("levelUp", Dump(v));
+}
+
+void AnalyticsOutbox::ItemAcquired(Currency currency, const std::string& context, float amount,
+                                   const std::string& itemId) {
+    nlohmann::ordered_json v;
+    v["currency"] = CurrencyName(currency);
+    v["context"] = context;
+    v["amount"] = AsShownDouble(amount);
+    v["itemId"] = itemId;
+    Append("itemAcquired", Dump(v));
+}
+
+void AnalyticsOutbox::ItemSpent(Currency currency, const std::string& context, int amount, const std::string& itemId) {
+    nlohmann::ordered_json v;
+    v["currency"] = CurrencyName(currency);
+    v["context"] = context;
+    v["amount"] = amount;
+    v["itemId"] = itemId;
+    Append("itemSpent", Dump(v));
+}
+
+void AnalyticsOutbox::CustomEvent(const std::string& name, const std::map<std::string, int>& values) {
+    nlohmann::ordered_json v = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : values) v[key] = value;
+    Append(name, Dump(v));
+}
+
+void AnalyticsOutbox::Append(std::string name, std::string values) {
+    if (pending_.size() >= MaxPending) pending_.erase(pending_.begin());  // the oldest goes first
+    pending_.push_back({0, std::move(name), std::move(values), IsoNow()});
+    Flush();
+}
+
+bool AnalyticsOutbox::Flush() {
+    if (pending_.empty()) return true;
+    const bool batch = pending_.size() > 1;
+    if (batch && sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    size_t written = 0;
+    int rc = SQLITE_DONE;
+    for (const Event& e : pending_) {
+        sqlite3_bind_text(insert_, 1, e.name.c_str(), static_cast<int>(e.name.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert_, 2, e.values.c_str(), static_cast<int>(e.values.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert_, 3, e.time.c_str(), static_cast<int>(e.time.size()), SQLITE_STATIC);
+        rc = sqlite3_step(insert_);
+        sqlite3_reset(insert_);
+        sqlite3_clear_bindings(insert_);
+        if (rc != SQLITE_DONE) break;
+        ++written;
+    }
+    if (batch) {
+        if (rc == SQLITE_DONE && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            pending_.clear();
+            return true;
+        }
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        written = 0;
+    } else if (written == 1) {
+        pending_.clear();
+        return true;
+    }
+    const int base = rc & 0xff;
+    if (base != SQLITE_BUSY && base != SQLITE_LOCKED && !reported_) {
+        // Not a passing lock (disk full, file gone read-only): say so once.
+        reported_ = true;
+        std::fprintf(stderr, "hopscape: cannot write to analytics outbox %s: %s\n", path_.c_str(), sqlite3_errmsg(db_));
+    }
+    return false;
+}
+
+std::vector<AnalyticsOutbox::Event> AnalyticsOutbox::All() {
+    sqlite3_busy_timeout(db_, 200);  // a reader may wait a little: it is a tool, not a frame
+    Flush();
+    sqlite3_busy_timeout(db_, 0);
+    std::vector<Event> out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT id, name, \"values\", time FROM outbox ORDER BY id", -1, &st, nullptr) !=
+        SQLITE_OK)
+        return out;
+    auto text = [st](int col) {
+        const unsigned char* t = sqlite3_column_text(st, col);
+        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    };
+    while (sqlite3_step(st) == SQLITE_ROW) out.push_back({sqlite3_column_int64(st, 0), text(1), text(2), text(3)});
+    sqlite3_finalize(st);
+    out.insert(out.end(), pending_.begin(), pending_.end());
+    return out;
+}
+
+}  // namespace hop
