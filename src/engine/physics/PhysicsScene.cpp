@@ -97,7 +97,9 @@ void PhysicsScene::LeaveCollider(Collider& c) {
     ColliderRec& rec = *c.rec_;
     // Exits are owed to both sides (queued, not run inside this call); at a
     // scene unload nothing is raised.
-    tracker_.OwedExits(rec, Engine::Exists() && Engine::Get().unloading());
+    const bool unloading = Engine::Exists() && Engine::Get().unloading();
+    tracker_.OwedExits(rec, unloading);
+    if (!unloading) PostFlush();
     Detach(rec);
     rec.inWorld = false;
     ++rec.serial;
@@ -144,6 +146,19 @@ void PhysicsScene::ColliderSettingsChanged(Collider& c) {
             e->contact->ResetRestitution();
         }
     if (c.rec_->body) FixtureBuilder::ApplyMass(*c.rec_->body);
+}
+
+void PhysicsScene::PostFlush() {
+    // Exits owed by a change outside the step must reach their handlers
+    // before the next step's hooks: the next frame's input phase at the latest.
+    if (flushPosted_ || !Engine::Exists()) return;
+    flushPosted_ = true;
+    Engine::Get().Post([] {
+        if (PhysicsScene* s = PhysicsScene::Current()) {
+            s->flushPosted_ = false;
+            s->FlushExits();
+        }
+    });
 }
 
 BodyRec* PhysicsScene::FindRigidBody(const ColliderRec& rec) const {

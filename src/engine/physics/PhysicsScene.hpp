@@ -73,6 +73,7 @@ private:
     void FormJoints();
     bool TryForm(JointRec& j);
     static void CountUsers(GameObject& object, int delta);
+    void PostFlush();
 
     static PhysicsScene* current_;
     LayerMatrix matrix_;
@@ -85,6 +86,7 @@ private:
     std::vector<JointRec*> joints_;
     uint32_t nextId_ = 0;
     bool syncing_ = false;
+    bool flushPosted_ = false;
 };
 
 }  // namespace hop
