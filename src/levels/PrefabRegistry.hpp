@@ -15,6 +15,8 @@ public:
     void Register(ObjectKind kind);
     const ObjectKind* Find(const std::string& name) const;
     const std::map<std::string, ObjectKind>& kinds() const { return kinds_; }
+    // Tests put their own kinds in and the game's back afterwards.
+    void Replace(std::map<std::string, ObjectKind> kinds) { kinds_ = std::move(kinds); }
 
     // Checks an object's properties against its kind: unknown names, wrong
     // types and missing required ones are errors; defaults fill the rest.

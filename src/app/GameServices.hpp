@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+namespace hop {
+
+class Engine;
+class PhysicsWorld;
+
+// The engine layers a running game needs (physics, drawing, animation,
+// input, audio), made once per process and plugged into the engine in
+// frame order. Both programs and the scene tests use it.
+class GameServices {
+public:
+    explicit GameServices(Engine& engine);
+    ~GameServices();
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
+
+    PhysicsWorld& physics() { return *physics_; }
+
+private:
+    Engine& engine_;
+    std::unique_ptr<PhysicsWorld> physics_;
+};
+
+}  // namespace hop

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Ref.hpp"
+#include "levels/TiledMap.hpp"
+
+namespace hop {
+
+class GameObject;
+class Scene;
+
+// What an object kind's builder sees while a level is built: the scene, the
+// map, and the template's shared objects it may wire itself to.
+class LevelContext {
+public:
+    LevelContext(Scene& scene, const TiledMap& map, int levelNumber)
+        : scene_(scene), map_(map), levelNumber_(levelNumber) {}
+
+    Scene& scene() const { return scene_; }
+    const TiledMap& map() const { return map_; }
+    int levelNumber() const { return levelNumber_; }
+
+    // The parent of every placed object (the "Level" root of the template).
+    GameObject* levelRoot = nullptr;
+    Ref<GameObject> player;
+    // Objects placed from the map, in map order (for kinds that pair up).
+    std::vector<GameObject*> placed;
+
+private:
+    Scene& scene_;
+    const TiledMap& map_;
+    int levelNumber_;
+};
+
+}  // namespace hop
