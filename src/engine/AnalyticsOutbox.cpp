@@ -12,6 +12,7 @@
 namespace hop {
 namespace {
 namespace fs = std::filesystem;
+constexpr int kBusyMs = 2000;  // another process holding the file: the writer retries this long
 
 std::string IsoNow() {
     const auto now = std::chrono::system_clock::now();
@@ -125,6 +126,7 @@ std::unique_ptr<AnalyticsOutbox> AnalyticsOutbox::Open(const std::string& path, 
     box->db_ = OpenDb(box->path_);
     if (box->db_ && Usable(box->db_, why) && box->Prepare()) {
         if (!memory) Tune(box->db_);
+        box->Start();
         return box;
     }
     if (why.empty() && box->db_) why = sqlite3_errmsg(box->db_);
@@ -172,16 +174,25 @@ std::unique_ptr<AnalyticsOutbox> AnalyticsOutbox::Open(const std::string& path, 
     }
     if (notice) *notice = message;
     std::fprintf(stderr, "hopscape: %s\n", message.c_str());
+    box->Start();
     return box;
 }
 
 AnalyticsOutbox::~AnalyticsOutbox() {
-    if (!pending_.empty()) {
-        sqlite3_busy_timeout(db_, 200);  // at exit a short wait is fine
-        Flush();
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
     }
+    wake_.notify_one();
+    if (writer_.joinable()) writer_.join();
     sqlite3_finalize(insert_);
     sqlite3_close(db_);
+}
+
+void AnalyticsOutbox::Start() {
+    // Off the frame, waiting out another process's lock is harmless.
+    sqlite3_busy_timeout(db_, kBusyMs);
+    writer_ = std::thread([this] { Run(); });
 }
 
 bool AnalyticsOutbox::Prepare() {
@@ -221,38 +232,61 @@ void AnalyticsOutbox::CustomEvent(const std::string& name, const std::map<std::s
 }
 
 void AnalyticsOutbox::Append(std::string name, std::string values) {
-    if (pending_.size() >= MaxPending) pending_.erase(pending_.begin());  // the oldest goes first
-    pending_.push_back({0, std::move(name), std::move(values), IsoNow()});
-    Flush();
+    {
+        std::lock_guard lock(mutex_);
+        if (queue_.size() >= MaxPending) queue_.pop_front();  // the oldest goes first
+        queue_.push_back({0, std::move(name), std::move(values), IsoNow()});
+    }
+    wake_.notify_one();
 }
 
-bool AnalyticsOutbox::Flush() {
-    if (pending_.empty()) return true;
-    const bool batch = pending_.size() > 1;
-    if (batch && sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    size_t written = 0;
-    int rc = SQLITE_DONE;
-    for (const Event& e : pending_) {
+void AnalyticsOutbox::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        if (queue_.empty()) break;  // stopping, all written
+        std::deque<Event> batch;
+        batch.swap(queue_);  // constant time: the frame may be waiting on the lock
+        inFlight_ = batch.size();
+        lock.unlock();
+        const bool ok = WriteBatch(batch);
+        if (ok) batch.clear();  // freed outside the lock
+        lock.lock();
+        inFlight_ = 0;
+        lastBatchFailed_ = !ok;
+        if (!ok && stop_) {
+            // The game is closing and the file stayed held: say what is lost.
+            std::fprintf(stderr, "hopscape: %zu analytics events could not be written to %s\n",
+                         batch.size() + queue_.size(), path_.c_str());
+            queue_.clear();
+            written_.notify_all();
+            break;
+        }
+        if (!ok) {
+            // Keep them, in order, for the next try.
+            queue_.insert(queue_.begin(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+            while (queue_.size() > MaxPending) queue_.pop_front();
+        }
+        written_.notify_all();
+        if (!ok) wake_.wait_for(lock, std::chrono::seconds(1), [this] { return stop_; });
+    }
+}
+
+bool AnalyticsOutbox::WriteBatch(const std::deque<Event>& batch) {
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (size_t i = 0; rc == SQLITE_OK && i < batch.size(); ++i) {
+        const Event& e = batch[i];
         sqlite3_bind_text(insert_, 1, e.name.c_str(), static_cast<int>(e.name.size()), SQLITE_STATIC);
         sqlite3_bind_text(insert_, 2, e.values.c_str(), static_cast<int>(e.values.size()), SQLITE_STATIC);
         sqlite3_bind_text(insert_, 3, e.time.c_str(), static_cast<int>(e.time.size()), SQLITE_STATIC);
         rc = sqlite3_step(insert_);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
         sqlite3_reset(insert_);
         sqlite3_clear_bindings(insert_);
-        if (rc != SQLITE_DONE) break;
-        ++written;
     }
-    if (batch) {
-        if (rc == SQLITE_DONE && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
-            pending_.clear();
-            return true;
-        }
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        written = 0;
-    } else if (written == 1) {
-        pending_.clear();
-        return true;
-    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     const int base = rc & 0xff;
     if (base != SQLITE_BUSY && base != SQLITE_LOCKED && !reported_) {
         // Not a passing lock (disk full, file gone read-only): say so once.
@@ -263,21 +297,25 @@ bool AnalyticsOutbox::Flush() {
 }
 
 std::vector<AnalyticsOutbox::Event> AnalyticsOutbox::All() {
-    sqlite3_busy_timeout(db_, 200);  // a reader may wait a little: it is a tool, not a frame
-    Flush();
-    sqlite3_busy_timeout(db_, 0);
+    std::vector<Event> waiting;
+    {
+        std::unique_lock lock(mutex_);
+        written_.wait_for(lock, std::chrono::seconds(5),
+                          [this] { return (queue_.empty() && inFlight_ == 0) || lastBatchFailed_; });
+        waiting.assign(queue_.begin(), queue_.end());
+    }
     std::vector<Event> out;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT id, name, \"values\", time FROM outbox ORDER BY id", -1, &st, nullptr) !=
-        SQLITE_OK)
-        return out;
-    auto text = [st](int col) {
-        const unsigned char* t = sqlite3_column_text(st, col);
-        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
-    };
-    while (sqlite3_step(st) == SQLITE_ROW) out.push_back({sqlite3_column_int64(st, 0), text(1), text(2), text(3)});
+    if (sqlite3_prepare_v2(db_, "SELECT id, name, \"values\", time FROM outbox ORDER BY id", -1, &st, nullptr) ==
+        SQLITE_OK) {
+        auto text = [st](int col) {
+            const unsigned char* t = sqlite3_column_text(st, col);
+            return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+        };
+        while (sqlite3_step(st) == SQLITE_ROW) out.push_back({sqlite3_column_int64(st, 0), text(1), text(2), text(3)});
+    }
     sqlite3_finalize(st);
-    out.insert(out.end(), pending_.begin(), pending_.end());
+    out.insert(out.end(), waiting.begin(), waiting.end());
     return out;
 }
 

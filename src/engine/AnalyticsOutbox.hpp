@@ -1,7 +1,11 @@
 #pragma once
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/AnalyticsService.hpp"
@@ -13,10 +17,11 @@ namespace hop {
 
 // The local analytics service: every event goes into an outbox table of an
 // SQLite file in the data folder, where an uploader can later take it from.
-// A call never waits: the event is copied at once and written with one
-// prepared insert; if another process holds the file, it waits in memory
-// for the next call instead of stalling the frame. A file that cannot be
-// read as an outbox is moved aside, never deleted, and a new one started.
+// A call never waits: the event is copied with its time and queued, and a
+// writer thread commits the queue in batches with one prepared insert, so
+// the disk (a WAL checkpoint takes over a frame), or another process holding
+// the file, never stalls a frame. A file that cannot be read as an outbox is
+// moved aside, never deleted, and a new one started.
 class AnalyticsOutbox : public AnalyticsService {
 public:
     struct Event {
@@ -40,27 +45,36 @@ public:
     void ItemSpent(Currency currency, const std::string& context, int amount, const std::string& itemId) override;
     void CustomEvent(const std::string& name, const std::map<std::string, int>& values) override;
 
-    // Everything written so far, oldest first (events still waiting in
-    // memory are written first).
+    // Every event so far, oldest first, for tools and tests: waits (up to a
+    // few seconds) for the queue to be written; what could not be written
+    // yet comes last, with id 0.
     std::vector<Event> All();
-    // Writes what waits in memory; false while the file is held elsewhere.
-    bool Flush();
 
     const std::string& path() const { return path_; }
-    size_t pendingCount() const { return pending_.size(); }
 
 private:
     AnalyticsOutbox() = default;
     bool Prepare();
+    void Start();
     void Append(std::string name, std::string values);
+    void Run();
+    bool WriteBatch(const std::deque<Event>& batch);
 
-    static constexpr size_t MaxPending = 10000;  // events kept while the file is busy
+    static constexpr size_t MaxPending = 10000;  // events kept while the file cannot be written
 
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* insert_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;  // the writer thread's only
     std::string path_;
-    std::vector<Event> pending_;
-    bool reported_ = false;
+    bool reported_ = false;  // writer thread only
+
+    std::mutex mutex_;
+    std::condition_variable wake_;     // the writer: events queued or stop
+    std::condition_variable written_;  // All(): a batch was committed or failed
+    std::deque<Event> queue_;
+    size_t inFlight_ = 0;
+    bool lastBatchFailed_ = false;
+    bool stop_ = false;
+    std::thread writer_;
 };
 
 }  // namespace hop
