@@ -6,7 +6,7 @@
 
 namespace hop {
 
-GameServices::GameServices(Engine& engine) : engine_(engine), physics_(std::make_unique<PhysicsWorld>()) {
+GameServices::GameServices(Engine& engine, Mode) : engine_(engine), physics_(std::make_unique<PhysicsWorld>()) {
     physics_->SetLayerMatrix(CollisionMatrix::Build());
     engine_.AddSystem(physics_.get());
 }

@@ -11,7 +11,10 @@ class PhysicsWorld;
 // frame order. Both programs and the scene tests use it.
 class GameServices {
 public:
-    explicit GameServices(Engine& engine);
+    // Headless: no window, audio device or display (tests, hopscape-sim).
+    enum class Mode { Headless, Window };
+
+    explicit GameServices(Engine& engine, Mode mode = Mode::Headless);
     ~GameServices();
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;

@@ -1,0 +1,147 @@
+#include "sim/LevelRunner.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <regex>
+
+#include "app/GameRegistry.hpp"
+#include "app/GameServices.hpp"
+#include "core/SceneLoader.hpp"
+#include "engine/DataFolder.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Random.hpp"
+#include "engine/Settings.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/Time.hpp"
+#include "engine/render/OffscreenRenderer.hpp"
+#include "engine/ui/UiEventSystem.hpp"
+#include "levels/LevelLoader.hpp"
+#include "sim/InputScript.hpp"
+#include "sim/TraceProbe.hpp"
+
+namespace hop {
+namespace {
+// A whole level: 300 shown seconds of 61 steps each, plus a little.
+constexpr long kDefaultSteps = 300L * 61 + 500;
+constexpr uint64_t kSeed = 0x486F7073ull;
+
+void Apply(const InputScript::Event& e) {
+    UiEventSystem* ui = UiEventSystem::Instance();
+    if (!ui) return;
+    switch (e.action) {
+        case InputScript::Action::Press: ui->PressNamed(e.button); break;
+        case InputScript::Action::Release: ui->ReleaseNamed(e.button); break;
+        case InputScript::Action::Click: ui->ClickNamed(e.button); break;
+    }
+}
+
+// "LevelN" for a level number, or for a map file named LevelN.tmj; other
+// files play as level 1.
+bool ResolveLevel(const std::string& arg, std::string& scene, std::string& path, std::string& error) {
+    static const std::regex number("[1-9][0-9]{0,3}");
+    if (std::regex_match(arg, number)) {
+        scene = "Level" + arg;
+        path = LevelLoader::LevelPath(std::stoi(arg));
+        return true;
+    }
+    if (!std::filesystem::exists(arg)) {
+        error = "--level " + arg + ": no such level number or map file";
+        return false;
+    }
+    path = arg;
+    static const std::regex named("Level([1-9][0-9]*)\\.tmj");
+    std::smatch m;
+    const std::string file = std::filesystem::path(arg).filename().string();
+    scene = std::regex_match(file, m, named) ? "Level" + m[1].str() : "Level1";
+    return true;
+}
+}  // namespace
+
+int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
+    std::string scene, path, error;
+    if (!ResolveLevel(o.level, scene, path, error)) {
+        std::fprintf(err, "hopscape-sim: %s\n", error.c_str());
+        return 1;
+    }
+    InputScript script;
+    if (!o.input.empty()) {
+        auto s = InputScript::Load(o.input, error);
+        if (!s) {
+            std::fprintf(err, "hopscape-sim: %s\n", error.c_str());
+            return 1;
+        }
+        script = std::move(*s);
+    }
+    FILE* trace = nullptr;
+    if (!o.trace.empty()) {
+        trace = o.trace == "-" ? out : std::fopen(o.trace.c_str(), "w");
+        if (!trace) {
+            std::fprintf(err, "hopscape-sim: %s: cannot write the trace\n", o.trace.c_str());
+            return 1;
+        }
+    }
+
+    // Repeatable: fixed clocks and seed; progress only where asked.
+    Time::ResetForTests();
+    Random::SetSeed(kSeed);
+    auto store = SettingsStore::Open(o.dataDir.empty() ? ":memory:" : DataFolder::SettingsPath(o.dataDir));
+    Settings::Use(store.get());
+    int status = 0;
+    {
+        Engine engine;
+        GameServices services(engine, GameServices::Mode::Headless);
+        GameRegistry::RegisterAll(engine);
+        const std::string mapPath = path;
+        const int number = SceneLoader::LevelNumberOf(scene);
+        engine.RegisterScene(scene, [mapPath, number](Scene& s, std::string& e) { return LevelLoader::Build(s, mapPath, number, e); });
+        if (!engine.LoadSceneNow(scene, &error)) {
+            std::fprintf(err, "hopscape-sim: %s\n", error.c_str());
+            status = 1;
+        } else {
+            std::unique_ptr<OffscreenRenderer> shot;
+            if (!o.screenshot.empty()) shot = std::make_unique<OffscreenRenderer>(o.width, o.height);
+            const long steps = o.steps >= 0 ? o.steps : kDefaultSteps;
+            size_t next = 0;
+            bool shotTaken = false;
+            while (static_cast<long>(Time::StepIndex()) < steps) {
+                // Events for step S go in before step S runs.
+                while (next < script.events.size() && script.events[next].step <= static_cast<long>(Time::StepIndex()))
+                    Apply(script.events[next++]);
+                const uint64_t before = Time::StepIndex();
+                engine.RunFrame(1.0 / 60.0);
+                for (uint64_t s = before; s < Time::StepIndex() && trace; ++s) {
+                    TraceProbe::Sample sample;
+                    TraceProbe::Read(sample);
+                    std::fprintf(trace, "%s\n", TraceProbe::Line(static_cast<long>(s), (s + 1) * Time::FixedDeltaTime, sample).c_str());
+                }
+                if (shot && !shotTaken && static_cast<long>(Time::StepIndex()) > o.at) {
+                    shotTaken = true;
+                    shot->Render();
+                    if (!shot->SavePng(o.screenshot, &error)) {
+                        std::fprintf(err, "hopscape-sim: %s\n", error.c_str());
+                        status = 1;
+                    }
+                }
+                if (o.steps < 0 && Time::StepIndex() >= static_cast<uint64_t>(steps)) break;
+            }
+            if (shot && !shotTaken) {
+                shot->Render();
+                if (!shot->SavePng(o.screenshot, &error)) {
+                    std::fprintf(err, "hopscape-sim: %s\n", error.c_str());
+                    status = 1;
+                }
+            }
+            if (o.summary) {
+                TraceProbe::Sample s;
+                TraceProbe::Read(s);
+                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"running\"}\n",
+                             static_cast<unsigned long long>(Time::StepIndex()), s.x, s.y);
+            }
+        }
+    }
+    if (trace && trace != out) std::fclose(trace);
+    Settings::Use(nullptr);
+    return status;
+}
+
+}  // namespace hop

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include "sim/RunOptions.hpp"
+
+namespace hop {
+
+// `hopscape-sim run`: one level headless at exactly 50 physics steps and 60
+// frames per game second, driven by an input script. Same input, same
+// output: the seed and the clocks are fixed.
+class LevelRunner {
+public:
+    // Exit status: 0 done, 1 the level, script or data could not be used.
+    static int Run(const RunOptions& options, FILE* out, FILE* err);
+};
+
+}  // namespace hop

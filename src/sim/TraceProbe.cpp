@@ -1,0 +1,54 @@
+#include "sim/TraceProbe.hpp"
+
+#include <cstdio>
+
+#include "core/GameObjects.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "player/CollisionController.hpp"
+#include "player/player.hpp"
+#include "player/playerLife.hpp"
+
+namespace hop {
+
+bool TraceProbe::Read(Sample& s) {
+    if (!GameObjects::Instance) return false;
+    GameObject* p = GameObjects::Instance->Player.get();
+    if (!p) return false;
+    const Vec2 pos = p->position();
+    s.x = pos.x;
+    s.y = pos.y;
+    if (auto* rb = p->Get<Rigidbody>()) {
+        s.vx = rb->velocity().x;
+        s.vy = rb->velocity().y;
+    }
+    if (auto* pl = p->Get<player>()) s.horizontal = pl->horizontal;
+    if (auto* life = p->Get<playerLife>()) s.active = life->IsActive();
+    if (auto* anim = p->Get<Animator>()) {
+        s.jumping = anim->GetBool("jumping");
+        s.falling = anim->GetBool("falling");
+    }
+    s.ground = "none";
+    if (auto* cc = p->Get<CollisionController>()) {
+        switch (cc->PlayerCollideWithGround()) {
+            case CollisionResult::COLLISION_GROUND: s.ground = "ground"; break;
+            case CollisionResult::COLLISION_BLOCK: s.ground = "block"; break;
+            case CollisionResult::COLLISION_BRIDGE: s.ground = "bridge"; break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+std::string TraceProbe::Line(long step, double t, const Sample& s) {
+    char buf[384];
+    std::snprintf(buf, sizeof buf,
+                  "{\"step\":%ld,\"t\":%.2f,\"x\":%.4f,\"y\":%.4f,\"vx\":%.4f,\"vy\":%.4f,\"ground\":\"%s\","
+                  "\"horizontal\":%.4f,\"jumping\":%s,\"falling\":%s,\"active\":%s}",
+                  step, t, s.x, s.y, s.vx, s.vy, s.ground, s.horizontal, s.jumping ? "true" : "false",
+                  s.falling ? "true" : "false", s.active ? "true" : "false");
+    return buf;
+}
+
+}  // namespace hop

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace hop {
+
+// Reads the player's state for traces and summaries.
+class TraceProbe {
+public:
+    struct Sample {
+        float x = 0, y = 0, vx = 0, vy = 0;
+        const char* ground = "none";
+        float horizontal = 0;
+        bool jumping = false, falling = false, active = false;
+    };
+    static bool Read(Sample& out);  // false without a player
+    // One trace line (no newline) for physics step `step` at time `t`.
+    static std::string Line(long step, double t, const Sample& s);
+};
+
+}  // namespace hop
