@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/System.hpp"
+
+union SDL_Event;
+
+namespace hop {
+
+class UiEventSystem;
+
+// Phase 1: turns the platform's events of the frame (mouse, touches,
+// keyboard, gamepads) into pointer and named-button events of the UI, so the
+// game sees one kind of input. Keys: arrows or A/D move, Space/W/Up jump,
+// Escape pauses; gamepads: stick or d-pad, south button jumps, start pauses.
+class InputRouter : public System {
+public:
+    explicit InputRouter(UiEventSystem& ui);
+    ~InputRouter() override;
+
+    // From WindowHost::onEvent: queued, handled in the next phase 1.
+    void Queue(const SDL_Event& event);
+    void OnInput() override;
+
+    // The window lost focus (the game pauses).
+    std::function<void()> onFocusLost;
+
+private:
+    struct Impl;
+    void Handle(const SDL_Event& e);
+    void Source(const char* name, bool down);
+    std::unique_ptr<Impl> impl_;
+    UiEventSystem& ui_;
+};
+
+}  // namespace hop

@@ -1,0 +1,104 @@
+#include "engine/render/GlyphCache.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/render/SpriteAtlas.hpp"
+
+namespace hop {
+namespace {
+
+// Asks fontconfig for `pattern`; returns the file only if the family matches,
+// since fontconfig always answers with some fallback.
+std::string Match(const char* pattern, const char* family) {
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    if (!pat) return {};
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result;
+    FcPattern* font = FcFontMatch(nullptr, pat, &result);
+    std::string file;
+    if (font) {
+        FcChar8* fam = nullptr;
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(font, FC_FILE, 0, &path) == FcResultMatch &&
+            FcPatternGetString(font, FC_FAMILY, 0, &fam) == FcResultMatch &&
+            (!family || strcasecmp(reinterpret_cast<const char*>(fam), family) == 0))
+            file = reinterpret_cast<const char*>(path);
+        FcPatternDestroy(font);
+    }
+    FcPatternDestroy(pat);
+    return file;
+}
+
+}  // namespace
+
+const std::string& GlyphCache::FontFile() {
+    static const std::string file = [] {
+        if (!FcInit()) return std::string();
+        const std::pair<const char*, const char*> wanted[] = {
+            {"Nunito:weight=200", "Nunito"},
+            {"Varela Round", "Varela Round"},
+            {"M PLUS Rounded 1c:bold", "M PLUS Rounded 1c"},
+            {"DejaVu Sans:bold", "DejaVu Sans"},
+            {"sans-serif:bold", nullptr},
+        };
+        for (auto& [pattern, family] : wanted) {
+            std::string f = Match(pattern, family);
+            if (!f.empty()) return f;
+        }
+        std::fprintf(stderr, "hopscape: no font found through fontconfig; text is not drawn\n");
+        return std::string();
+    }();
+    return file;
+}
+
+GlyphCache::GlyphCache(SpriteAtlas& atlas) : atlas_(atlas) {
+    if (!TTF_WasInit()) TTF_Init();
+}
+
+GlyphCache::~GlyphCache() {
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+}
+
+void GlyphCache::Clear() { glyphs_.clear(); }
+
+_TTF_Font* GlyphCache::Font(int px) {
+    for (auto& [size, font] : fonts_)
+        if (size == px) return font;
+    if (FontFile().empty()) return nullptr;
+    TTF_Font* f = TTF_OpenFont(FontFile().c_str(), px);
+    if (!f) {
+        std::fprintf(stderr, "hopscape: cannot open font %s: %s\n", FontFile().c_str(), TTF_GetError());
+        return nullptr;
+    }
+    fonts_.emplace_back(px, f);
+    return f;
+}
+
+int GlyphCache::LineHeight(int px) {
+    TTF_Font* f = Font(px);
+    return f ? TTF_FontHeight(f) : px;
+}
+
+const GlyphCache::Glyph& GlyphCache::Get(uint32_t cp, int px) {
+    const uint64_t key = (1ull << 63) | (static_cast<uint64_t>(px) << 32) | cp;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    Glyph g;
+    if (TTF_Font* f = Font(px)) {
+        int minx, maxx, miny, maxy, adv = 0;
+        if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) == 0) g.advance = adv;
+        // White glyph boxes one line high: vertex colours tint them.
+        if (SDL_Surface* s = TTF_RenderGlyph32_Blended(f, cp, SDL_Color{255, 255, 255, 255})) {
+            g.region = &atlas_.Insert(key, s);
+            SDL_FreeSurface(s);
+        }
+    }
+    return glyphs_[key] = g;
+}
+
+}  // namespace hop

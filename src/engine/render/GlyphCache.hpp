@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct _TTF_Font;
+
+namespace hop {
+
+class SpriteAtlas;
+struct AtlasRegion;
+
+// The game's font, found through the system's font lookup, with each glyph
+// rendered once per pixel size into the sprite atlas. A counter that changes
+// every frame only looks glyphs up.
+class GlyphCache {
+public:
+    struct Glyph {
+        const AtlasRegion* region = nullptr;
+        int advance = 0;
+    };
+
+    explicit GlyphCache(SpriteAtlas& atlas);
+    ~GlyphCache();
+    GlyphCache(const GlyphCache&) = delete;
+    GlyphCache& operator=(const GlyphCache&) = delete;
+
+    // The font file: a rounded bold sans if one is installed, else DejaVu
+    // Sans Bold, else whatever sans the system offers. Empty if none.
+    static const std::string& FontFile();
+
+    const Glyph& Get(uint32_t codepoint, int pixelSize);
+    int LineHeight(int pixelSize);
+    bool HasFont() const { return !FontFile().empty(); }
+    // The atlas was cleared: every glyph must be rendered again.
+    void Clear();
+
+private:
+    _TTF_Font* Font(int pixelSize);
+
+    SpriteAtlas& atlas_;
+    std::unordered_map<uint64_t, Glyph> glyphs_;
+    std::vector<std::pair<int, _TTF_Font*>> fonts_;
+};
+
+}  // namespace hop

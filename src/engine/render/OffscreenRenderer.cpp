@@ -1,0 +1,57 @@
+#include "engine/render/OffscreenRenderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/render/SceneRenderer.hpp"
+#include "engine/render/Screen.hpp"
+
+namespace hop {
+
+OffscreenRenderer::OffscreenRenderer(int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        error_ = std::string("cannot create an offscreen surface: ") + SDL_GetError();
+        return;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        error_ = std::string("cannot create a software renderer: ") + SDL_GetError();
+        return;
+    }
+    Screen::SetSize(width, height);
+    scene_ = std::make_unique<SceneRenderer>(renderer_);
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    scene_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenRenderer::Render() {
+    if (!renderer_) return;
+    scene_->Render();
+    SDL_RenderFlush(renderer_);
+}
+
+uint32_t OffscreenRenderer::PixelRGBA(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
+    const uint32_t argb = row[x];
+    return (argb << 8) | (argb >> 24);
+}
+
+bool OffscreenRenderer::SavePng(const std::string& path, std::string* error) const {
+    if (!surface_) {
+        if (error) *error = error_;
+        return false;
+    }
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        if (error) *error = "cannot write " + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace hop

@@ -1,0 +1,231 @@
+#include "engine/render/SceneRenderer.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/GlyphCache.hpp"
+#include "engine/render/ParallaxLayer.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/SpriteAtlas.hpp"
+#include "engine/render/SpriteCache.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TileMapRenderer.hpp"
+#include "engine/ui/UiEventSystem.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "engine/ui/UiText.hpp"
+#include "engine/ui/Canvas.hpp"
+
+namespace hop {
+namespace {
+constexpr uint64_t WhiteKey = (1ull << 63) | (0xffffull << 32);
+
+SDL_Color ToSdl(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+}  // namespace
+
+struct SceneRenderer::Item {
+    int order = 0;
+    uint64_t sequence = 0;
+    const SpriteRenderer* sprite = nullptr;
+    const TileMapRenderer* tiles = nullptr;
+};
+
+struct SceneRenderer::Batch {
+    SDL_Texture* texture = nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), atlas_(std::make_unique<SpriteAtlas>(renderer)),
+      glyphs_(std::make_unique<GlyphCache>(*atlas_)), batch_(std::make_unique<Batch>()) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Flush() {
+    Batch& b = *batch_;
+    if (!b.indices.empty()) {
+        SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                           b.indices.data(), static_cast<int>(b.indices.size()));
+        ++drawCalls_;
+    }
+    b.vertices.clear();
+    b.indices.clear();
+}
+
+// Corners in screen px: top-left, top-right, bottom-right, bottom-left.
+void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, bool flipX, bool flipY, float uFill) {
+    SDL_Texture* tex = atlas_->PageTexture(reg.page);
+    if (!tex) return;
+    float minx = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), maxx = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    float miny = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), maxy = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    if (maxx < 0 || maxy < 0 || minx > width_ || miny > height_) return;  // off screen
+    if (tex != batch_->texture) {
+        Flush();
+        batch_->texture = tex;
+    }
+    float u0 = reg.u0, u1 = reg.u0 + (reg.u1 - reg.u0) * uFill, v0 = reg.v0, v1 = reg.v1;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    const SDL_Color c = ToSdl(color);
+    const int base = static_cast<int>(batch_->vertices.size());
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    for (int i = 0; i < 4; ++i) batch_->vertices.push_back({{p[i].x, p[i].y}, c, {us[i], vs[i]}});
+    for (int i : {0, 1, 2, 0, 2, 3}) batch_->indices.push_back(base + i);
+    ++quads_;
+}
+
+void SceneRenderer::Render() {
+    drawCalls_ = quads_ = 0;
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    Screen::SetSize(width_, height_);
+    const Camera* cam = Camera::Main();
+    const float ortho = cam ? cam->orthographicSize : Camera::DefaultOrthographicSize;
+    const float ppu = static_cast<float>(height_) / (2.0f * ortho);
+    if (ppu != ppu_) {  // new window size: rasterise everything at the new size
+        atlas_->Clear();
+        glyphs_->Clear();
+        ppu_ = ppu;
+    }
+    camPos_ = cam ? cam->gameObject().position() : Vec2{};
+    const SDL_Color bg = ToSdl(cam ? cam->background : Color{0, 0, 0, 1});
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    uiOrder_ = nullptr;
+    if (UiEventSystem* ui = UiEventSystem::Instance()) uiOrder_ = &ui->Layout();
+    DrawUi(true);
+    DrawWorld(cam);
+    DrawUi(false);
+    Flush();
+}
+
+void SceneRenderer::DrawWorld(const Camera* cam) {
+    const float w2 = width_ * 0.5f, h2 = height_ * 0.5f, ppu = ppu_;
+    const Vec2 cp = camPos_;
+    auto toScreen = [&](Vec2 p) { return Vec2{(p.x - cp.x) * ppu + w2, h2 - (p.y - cp.y) * ppu}; };
+
+    // Backgrounds: the view's height, repeated sideways.
+    std::vector<const ParallaxLayer*>& layers = layers_;
+    layers.clear();
+    for (const ParallaxLayer* l : ParallaxLayer::All())
+        if (l->Visible()) layers.push_back(l);
+    std::stable_sort(layers.begin(), layers.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const ParallaxLayer* l : layers) {
+        const SpriteInfo* info = SpriteCache::Info(l->sprite);
+        const float scale = height_ / info->size.y;
+        const AtlasRegion& reg = atlas_->SpriteRegion(l->sprite, scale);
+        const float pw = info->size.x * scale;
+        float x = -std::fmod(cp.x * l->factor * ppu, pw);
+        if (x > 0) x -= pw;
+        for (; x < width_; x += pw) {
+            const Vec2 q[4] = {{x, 0}, {x + pw, 0}, {x + pw, float(height_)}, {x, float(height_)}};
+            Quad(reg, q, l->color, false, false);
+        }
+    }
+    if (!cam) return;
+
+    items_.clear();
+    for (const SpriteRenderer* s : SpriteRenderer::All())
+        if (s->Visible()) items_.push_back({s->sortingOrder, s->gameObject().sequence(), s, nullptr});
+    for (const TileMapRenderer* t : TileMapRenderer::All())
+        if (t->Visible()) items_.push_back({t->sortingOrder, t->gameObject().sequence(), nullptr, t});
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    const float svgScale = ppu / SpriteCache::PixelsPerUnit;
+    for (const Item& it : items_) {
+        if (const SpriteRenderer* s = it.sprite) {
+            const Vec2 size = SpriteCache::WorldSize(s->sprite);
+            const Affine m = s->gameObject().worldMatrix();
+            const float x0 = -s->pivot.x * size.x, x1 = x0 + size.x, y0 = -s->pivot.y * size.y, y1 = y0 + size.y;
+            const Vec2 q[4] = {toScreen(m.Apply({x0, y1})), toScreen(m.Apply({x1, y1})), toScreen(m.Apply({x1, y0})),
+                               toScreen(m.Apply({x0, y0}))};
+            Quad(atlas_->SpriteRegion(s->sprite, svgScale), q, s->DrawColor(), s->flipX, s->flipY);
+        } else {
+            const TileMapRenderer* t = it.tiles;
+            const Affine m = t->gameObject().worldMatrix();
+            for (const auto& cell : t->cells()) {
+                const Vec2 size = SpriteCache::WorldSize(cell.sprite);
+                const float cx = static_cast<float>(cell.x), cy = static_cast<float>(cell.y);
+                const float x0 = cx - size.x * 0.5f, x1 = cx + size.x * 0.5f;
+                const float y0 = cy - size.y * 0.5f, y1 = cy + size.y * 0.5f;
+                const Vec2 q[4] = {toScreen(m.Apply({x0, y1})), toScreen(m.Apply({x1, y1})),
+                                   toScreen(m.Apply({x1, y0})), toScreen(m.Apply({x0, y0}))};
+                Quad(atlas_->SpriteRegion(cell.sprite, svgScale), q, t->color, false, false);
+            }
+        }
+    }
+}
+
+void SceneRenderer::DrawUi(bool background) {
+    if (!uiOrder_) return;
+    for (UiRect* r : *uiOrder_) {
+        if ((r->canvas->sortingOrder < 0) != background) continue;
+        GameObject& o = r->gameObject();
+        const Vec2 a = r->canvas->CanvasToScreen(r->canvasMin), b = r->canvas->CanvasToScreen(r->canvasMax);
+        if (const UiImage* img = o.Get<UiImage>(); img && img->enabled() && img->color.a > 0.0f) {
+            const float fill = img->DrawnFill();
+            const float x1 = a.x + (b.x - a.x) * fill;
+            const Vec2 q[4] = {{a.x, b.y}, {x1, b.y}, {x1, a.y}, {a.x, a.y}};
+            if (img->sprite) {
+                const SpriteInfo* info = SpriteCache::Info(img->sprite);
+                const float drawn = (a.y - b.y) / info->size.y;  // raster at the drawn height
+                const float scale = std::max(1.0f / 64.0f, std::round(drawn * 64.0f) / 64.0f);
+                Quad(atlas_->SpriteRegion(img->sprite, scale), q, img->color, false, false, fill);
+            } else {
+                const AtlasRegion* white = atlas_->Find(WhiteKey);
+                if (!white) {
+                    SDL_Surface* px = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+                    SDL_FillRect(px, nullptr, 0xffffffffu);
+                    white = &atlas_->Insert(WhiteKey, px);
+                    SDL_FreeSurface(px);
+                }
+                AtlasRegion mid = *white;  // sample the middle: no edge filtering
+                mid.u0 = mid.u1 = (white->u0 + white->u1) * 0.5f;
+                mid.v0 = mid.v1 = (white->v0 + white->v1) * 0.5f;
+                Quad(mid, q, img->color, false, false);
+            }
+        }
+        if (const UiText* t = o.Get<UiText>(); t && t->enabled() && !t->text().empty()) DrawText(*r);
+    }
+}
+
+void SceneRenderer::DrawText(const UiRect& r) {
+    const UiText& t = *r.gameObject().Get<UiText>();
+    if (t.color.a <= 0.0f || !glyphs_->HasFont()) return;
+    const float scale = r.canvas->Scale() * std::fabs(r.cumulativeScale.y);
+    const int px = std::max(4, static_cast<int>(std::lround(t.fontSize * scale)));
+    const Vec2 a = r.canvas->CanvasToScreen(r.canvasMin), b = r.canvas->CanvasToScreen(r.canvasMax);
+    const std::string& s = t.text();
+    auto next = [&](size_t& i) -> uint32_t {  // UTF-8 decode, bad bytes read as '?'
+        const auto c = static_cast<unsigned char>(s[i++]);
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        uint32_t cp = extra ? (c & (0x3F >> extra)) : c;
+        while (extra-- > 0 && i < s.size()) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+        return cp;
+    };
+    float width = 0;
+    for (size_t i = 0; i < s.size();) width += static_cast<float>(glyphs_->Get(next(i), px).advance);
+    float x = t.align == UiText::Align::Left ? a.x : t.align == UiText::Align::Right ? b.x - width
+                                                                                     : (a.x + b.x - width) * 0.5f;
+    const float top = std::round((a.y + b.y - static_cast<float>(glyphs_->LineHeight(px))) * 0.5f);
+    x = std::round(x);
+    for (size_t i = 0; i < s.size();) {
+        const GlyphCache::Glyph& g = glyphs_->Get(next(i), px);
+        if (g.region && g.region->page >= 0) {
+            const float w = static_cast<float>(g.region->w), h = static_cast<float>(g.region->h);
+            const Vec2 q[4] = {{x, top}, {x + w, top}, {x + w, top + h}, {x, top + h}};
+            Quad(*g.region, q, t.color, false, false);
+        }
+        x += static_cast<float>(g.advance);
+    }
+}
+
+}  // namespace hop

@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/Math.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace hop {
+
+class Camera;
+class GlyphCache;
+class SpriteAtlas;
+class UiRect;
+struct AtlasRegion;
+
+// Draws the current scene into an SDL renderer: backgrounds, world sprites
+// and tile maps by sorting order through the main camera, then the UI
+// canvases. Quads are batched per atlas page into geometry draws.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(SDL_Renderer* renderer);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears and draws one frame; the caller presents or reads it back.
+    void Render();
+
+    SpriteAtlas& atlas() { return *atlas_; }
+    int drawCalls() const { return drawCalls_; }
+    int quads() const { return quads_; }
+
+private:
+    struct Item;
+    void DrawWorld(const Camera* cam);
+    void DrawUi(bool background);
+    void DrawText(const UiRect& r);
+    void Quad(const AtlasRegion& reg, const Vec2 corners[4], Color c, bool flipX, bool flipY, float uFill = 1.0f);
+    void Flush();
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SpriteAtlas> atlas_;
+    std::unique_ptr<GlyphCache> glyphs_;
+    struct Batch;
+    std::unique_ptr<Batch> batch_;
+    std::vector<Item> items_;
+    std::vector<const class ParallaxLayer*> layers_;
+    const std::vector<UiRect*>* uiOrder_ = nullptr;
+    int width_ = 0, height_ = 0;
+    float ppu_ = 0;  // screen px per world unit
+    Vec2 camPos_{};
+    int drawCalls_ = 0;
+    int quads_ = 0;
+};
+
+}  // namespace hop

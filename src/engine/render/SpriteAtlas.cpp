@@ -1,0 +1,133 @@
+#include "engine/render/SpriteAtlas.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/render/SpriteCache.hpp"
+
+namespace hop {
+
+struct SpriteAtlas::Page {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    int shelfX = 0, shelfY = 0, shelfH = 0;  // shelf packing: rows of pictures
+    ~Page() {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+};
+
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+SpriteAtlas::~SpriteAtlas() = default;
+
+void SpriteAtlas::Clear() {
+    pages_.clear();
+    regions_.clear();
+}
+
+SDL_Texture* SpriteAtlas::PageTexture(int page) const {
+    return page >= 0 && page < static_cast<int>(pages_.size()) ? pages_[page]->texture : nullptr;
+}
+
+const AtlasRegion* SpriteAtlas::Find(uint64_t key) const {
+    auto it = regions_.find(key);
+    return it == regions_.end() ? nullptr : &it->second;
+}
+
+bool SpriteAtlas::Place(int w, int h, int& page, int& x, int& y) {
+    constexpr int pad = 1;  // keeps linear filtering from bleeding neighbours in
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        Page& p = *pages_[i];
+        if (p.shelfX + w + pad > p.w) {  // next shelf
+            p.shelfY += p.shelfH + pad;
+            p.shelfX = 0;
+            p.shelfH = 0;
+        }
+        if (p.shelfX + w + pad <= p.w && p.shelfY + h + pad <= p.h) {
+            page = static_cast<int>(i);
+            x = p.shelfX;
+            y = p.shelfY;
+            p.shelfX += w + pad;
+            p.shelfH = std::max(p.shelfH, h);
+            return true;
+        }
+    }
+    auto p = std::make_unique<Page>();
+    p->w = std::max(PageSize, w + pad);
+    p->h = std::max(PageSize, h + pad);
+    p->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p->w, p->h);
+    if (!p->texture) return false;
+    SDL_SetTextureBlendMode(p->texture, SDL_BLENDMODE_BLEND);
+    // A fresh texture holds garbage on some back ends: clear it once.
+    std::vector<uint32_t> zero(static_cast<size_t>(p->w), 0u);
+    for (int row = 0; row < p->h; ++row) {
+        SDL_Rect r{0, row, p->w, 1};
+        SDL_UpdateTexture(p->texture, &r, zero.data(), p->w * 4);
+    }
+    pages_.push_back(std::move(p));
+    return Place(w, h, page, x, y);
+}
+
+const AtlasRegion& SpriteAtlas::Insert(uint64_t key, SDL_Surface* surface) {
+    AtlasRegion region;
+    SDL_Surface* argb = surface;
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    int page = -1, x = 0, y = 0;
+    if (argb && argb->w > 0 && argb->h > 0 && Place(argb->w, argb->h, page, x, y)) {
+        SDL_Rect r{x, y, argb->w, argb->h};
+        SDL_LockSurface(argb);
+        SDL_UpdateTexture(pages_[page]->texture, &r, argb->pixels, argb->pitch);
+        SDL_UnlockSurface(argb);
+        const float pw = static_cast<float>(pages_[page]->w), ph = static_cast<float>(pages_[page]->h);
+        region = {page, x / pw, y / ph, (x + argb->w) / pw, (y + argb->h) / ph, argb->w, argb->h};
+    }
+    if (argb && argb != surface) SDL_FreeSurface(argb);
+    return regions_[key] = region;
+}
+
+SDL_Surface* SpriteAtlas::Rasterise(Sprite sprite, int w, int h) {
+    const SpriteInfo* info = SpriteCache::Info(sprite);
+    SDL_Surface* s = nullptr;
+    if (info && info->ok) {
+        SDL_RWops* rw = SDL_RWFromConstMem(info->svg.data(), static_cast<int>(info->svg.size()));
+        s = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+        if (!s || s->w <= 0 || s->h <= 0) {
+            std::fprintf(stderr, "hopscape: cannot rasterise sprite %s: %s\n", info->path.c_str(), IMG_GetError());
+            if (s) SDL_FreeSurface(s);
+            s = nullptr;
+        }
+    }
+    if (s) return s;
+    // Placeholder: magenta and white checks, impossible to miss on screen.
+    s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    const int cell = std::max(4, std::min(w, h) / 4);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) row[x] = ((x / cell + y / cell) & 1) ? 0xffff00ffu : 0xffffffffu;
+    }
+    return s;
+}
+
+const AtlasRegion& SpriteAtlas::SpriteRegion(Sprite sprite, float scale) {
+    // One raster per sprite and drawing scale; the scale is quantised so
+    // rounding noise does not make copies.
+    const uint32_t q = static_cast<uint32_t>(std::lround(scale * 4096.0f));
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(sprite.id)) << 32) | q;
+    if (auto it = regions_.find(key); it != regions_.end()) return it->second;
+    const SpriteInfo* info = SpriteCache::Info(sprite);
+    const float sw = info ? info->size.x : 64.0f, sh = info ? info->size.y : 64.0f;
+    const int w = std::max(1, static_cast<int>(std::lround(sw * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(sh * scale)));
+    SDL_Surface* s = Rasterise(sprite, w, h);
+    ++rasterCount_;
+    const AtlasRegion& r = Insert(key, s);
+    if (s) SDL_FreeSurface(s);
+    return r;
+}
+
+}  // namespace hop

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Sprite.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace hop {
+
+// Where a picture sits in the atlas: page and texture coordinates.
+struct AtlasRegion {
+    int page = -1;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    int w = 0, h = 0;  // pixels
+};
+
+// Rasterises SVG sprites at the pixel size they are drawn at and packs them
+// (and text glyphs) into a few large textures, so a frame is a handful of
+// batched draws and the art stays sharp at any window size.
+class SpriteAtlas {
+public:
+    static constexpr int PageSize = 2048;
+
+    explicit SpriteAtlas(SDL_Renderer* renderer);
+    ~SpriteAtlas();
+    SpriteAtlas(const SpriteAtlas&) = delete;
+    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+
+    // The sprite at `scale` screen pixels per SVG px, rasterised on first use.
+    // A missing or broken file gives a checkered placeholder.
+    const AtlasRegion& SpriteRegion(Sprite sprite, float scale);
+    // Any other picture (glyphs) under a caller-chosen key; nullptr if absent.
+    const AtlasRegion* Find(uint64_t key) const;
+    const AtlasRegion& Insert(uint64_t key, SDL_Surface* surface);
+
+    SDL_Texture* PageTexture(int page) const;
+    // Drops every picture: after a resize everything is rasterised anew.
+    void Clear();
+    size_t RasterCount() const { return rasterCount_; }
+
+private:
+    struct Page;
+    bool Place(int w, int h, int& page, int& x, int& y);
+    SDL_Surface* Rasterise(Sprite sprite, int w, int h);
+
+    SDL_Renderer* renderer_;
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::unordered_map<uint64_t, AtlasRegion> regions_;
+    size_t rasterCount_ = 0;
+};
+
+}  // namespace hop
