@@ -137,6 +137,14 @@ TEST_F(BodyTest, CopiesOfATemplateGetTheirOwnBody) {
     EXPECT_NEAR(copy.position().x, 5.2f, 1e-4f);
     EXPECT_NEAR(tmpl.position().x, 0.2f, 1e-4f);
     EXPECT_EQ(copy.physicsUsers, 2u);
+    // A body-less collider re-parented under the copy moves with its body.
+    GameObject& shield = Make("shield", {5.2f, 7});
+    shield.Add<BoxCollider>(Vec2{0.2f, 0.2f});
+    shield.SetParent(&copy);
+    EXPECT_EQ(shield.Get<BoxCollider>()->attachedRigidbody(), copy.Get<Rigidbody>());
+    EXPECT_EQ(copy.physicsUsers, 3u);
+    Steps(10);
+    EXPECT_NEAR(shield.position().x, 5.4f, 1e-4f);
 }
 
 TEST_F(BodyTest, PositiveMotorSpeedTurnsTowardsSmallerAngles) {

@@ -313,6 +313,13 @@ void PhysicsScene::WalkTransform(GameObject& o) {
         auto* c = dynamic_cast<Collider*>(comp.get());
         if (!c || !c->rec_ || !c->rec_->inWorld || !c->rec_->body) continue;
         ColliderRec& rec = *c->rec_;
+        // Re-parenting may put the collider under another body.
+        BodyRec* want = FindRigidBody(rec);
+        if (want != (rec.body->rb ? rec.body : nullptr)) {
+            Detach(rec);
+            Attach(rec, want ? *want : *NewImplicitBody(rec));
+            continue;
+        }
         if (!rec.body->rb) Teleport(*rec.body);
         if (!FixtureBuilder::SameMatrix(FixtureBuilder::ToBody(rec, *rec.body), rec.toBody)) RebuildCollider(*c);
     }
