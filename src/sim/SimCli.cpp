@@ -10,6 +10,7 @@
 #include "engine/AnalyticsOutbox.hpp"
 #include "engine/DataFolder.hpp"
 #include "engine/SettingsStore.hpp"
+#include "engine/demo/DemoScene.hpp"
 
 namespace hop {
 namespace {
@@ -25,6 +26,10 @@ constexpr const char* kUsage =
     "                                anything else as a string; --string forces a string)\n"
     "  analytics dump                print the analytics outbox (analytics.db), one\n"
     "                                JSON line per event, oldest first\n"
+    "  demo [--steps N] [--hold BUTTON]... [--screenshot FILE.png [--at STEP]]\n"
+    "                                run the drawing test scene N steps (default 120)\n"
+    "                                holding the named buttons; save the frame after\n"
+    "                                STEP (default: the last) as a PNG\n"
     "\n"
     "options:\n"
     "  --data-dir DIR   the folder holding the progress (settings.db) and the\n"
@@ -46,6 +51,21 @@ bool ParseInt(const std::string& s, int& value) {
     if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
     value = static_cast<int>(v);
     return true;
+}
+
+int Demo(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err) {
+    DemoScene::RunOptions o;
+    for (size_t i = at; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        const bool hasValue = i + 1 < words.size();
+        if (w == "--steps" && hasValue && ParseInt(words[i + 1], o.steps) && o.steps > 0) ++i;
+        else if (w == "--at" && hasValue && ParseInt(words[i + 1], o.shotAt) && o.shotAt > 0) ++i;
+        else if (w == "--screenshot" && hasValue) o.screenshot = words[++i];
+        else if (w == "--hold" && hasValue) o.hold.push_back(words[++i]);
+        else return BadArgs(err, "demo: bad or incomplete option \"" + w + "\" (see --help)");
+    }
+    if (o.shotAt > 0 && o.screenshot.empty()) return BadArgs(err, "demo: --at needs --screenshot FILE");
+    return DemoScene::RunHeadless(o, out, err);
 }
 
 int Analytics(const std::vector<std::string>& words, size_t at, const std::string& dataDir, FILE* out, FILE* err) {
@@ -94,6 +114,7 @@ int SimCli::Main(const std::vector<std::string>& args, FILE* out, FILE* err) {
     }
     if (words.empty()) return BadArgs(err, "no command given (see --help)");
     if (words[0] == "settings") return Settings(words, 1, dataDirGiven ? dataDir : "", out, err);
+    if (words[0] == "demo") return Demo(words, 1, out, err);
     if (words[0] == "analytics") return Analytics(words, 1, dataDirGiven ? dataDir : "", out, err);
     return BadArgs(err, "unknown command \"" + words[0] + "\" (see --help)");
 }
