@@ -9,6 +9,8 @@ class Engine;
 class GameRegistry {
 public:
     static void RegisterAll(Engine& engine);
+    // The object kinds levels may place (done by RegisterAll too).
+    static void RegisterKinds();
     static constexpr const char* MenuScene = "Levels";
 };
 

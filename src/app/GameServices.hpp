@@ -5,6 +5,7 @@ namespace hop {
 
 class Engine;
 class PhysicsWorld;
+class Presentation;
 
 // The engine layers a running game needs (physics, drawing, animation,
 // input, audio), made once per process and plugged into the engine in
@@ -20,10 +21,12 @@ public:
     GameServices& operator=(const GameServices&) = delete;
 
     PhysicsWorld& physics() { return *physics_; }
+    Presentation& presentation() { return *presentation_; }
 
 private:
     Engine& engine_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Presentation> presentation_;
 };
 
 }  // namespace hop

@@ -8,6 +8,9 @@
 #include "app/GameRegistry.hpp"
 #include "engine/DataFolder.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Presentation.hpp"
+#include "engine/input/InputRouter.hpp"
+#include "engine/render/SceneRenderer.hpp"
 #include "engine/Settings.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/WindowHost.hpp"
@@ -57,6 +60,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hopscape: %s\n", error.c_str());
         return 1;
     }
+    hop::Presentation presentation(engine, {.audioDevice = true});
+    host.onEvent = [&presentation](const SDL_Event& e) { presentation.input().Queue(e); };
+    hop::SceneRenderer renderer(host.renderer());
     hop::GameRegistry::RegisterAll(engine);
     if (!engine.LoadSceneNow(hop::GameRegistry::MenuScene, &error)) {
         std::fprintf(stderr, "hopscape: cannot load the menu: %s\n", error.c_str());
@@ -68,7 +74,7 @@ int main(int argc, char** argv) {
             std::printf("first-frame %lld\n", static_cast<long long>(ms.count()));
             std::fflush(stdout);
         };
-    host.Run(engine, nullptr);
+    host.Run(engine, [&renderer] { renderer.Render(); });
     hop::Settings::Use(nullptr);
     return 0;
 }

@@ -101,7 +101,10 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std:
     std::string message;
     bool movedAside = false;
     if (!memory && std::filesystem::exists(path)) {
-        const std::string aside = path + ".damaged-" + Timestamp();
+        // Never onto an earlier damaged file: a second one in the same
+        // second gets a counter.
+        std::string aside = path + ".damaged-" + Timestamp();
+        for (int n = 2; std::filesystem::exists(aside); ++n) aside = path + ".damaged-" + Timestamp() + "-" + std::to_string(n);
         std::error_code ec;
         std::filesystem::rename(path, aside, ec);
         if (!ec) {

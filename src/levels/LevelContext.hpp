@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ public:
     Ref<GameObject> player;
     // Objects placed from the map, in map order (for kinds that pair up).
     std::vector<GameObject*> placed;
+    // The finish's x once placed (the camera's right edge is 6 beyond it).
+    float finishX = 270.0f - 6.0f;
+    bool hasFinish = false;
+    // Run after every object is placed: wiring that needs the whole level.
+    std::vector<std::function<void(LevelContext&)>> finishers;
 
 private:
     Scene& scene_;

@@ -107,6 +107,7 @@ bool LevelLoader::Build(Scene& scene, const std::string& path, int levelNumber, 
             return false;
         }
     }
+    for (auto& finish : level.finishers) finish(level);
     if (starts != 1) {
         error = path + ": the level needs exactly one PlayerStart object, it has " + std::to_string(starts);
         return false;

@@ -11,6 +11,7 @@
 #include "engine/DataFolder.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/demo/DemoScene.hpp"
+#include "sim/LevelRunner.hpp"
 
 namespace hop {
 namespace {
@@ -26,6 +27,12 @@ constexpr const char* kUsage =
     "                                anything else as a string; --string forces a string)\n"
     "  analytics dump                print the analytics outbox (analytics.db), one\n"
     "                                JSON line per event, oldest first\n"
+    "  run --level N|FILE [--input FILE] [--steps N] [--trace FILE] [--summary]\n"
+    "      [--screenshot FILE.png --at STEP] [--size WxH]\n"
+    "                                play a level headless at 50 physics steps and 60\n"
+    "                                frames per game second; the input script holds\n"
+    "                                lines \"STEP EVENT\" (left, right, jump, -left ...);\n"
+    "                                --trace writes one JSON line per physics step\n"
     "  demo [--steps N] [--hold BUTTON]... [--screenshot FILE.png [--at STEP]]\n"
     "                                run the drawing test scene N steps (default 120)\n"
     "                                holding the named buttons; save the frame after\n"
@@ -51,6 +58,52 @@ bool ParseInt(const std::string& s, int& value) {
     if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
     value = static_cast<int>(v);
     return true;
+}
+
+bool ParseLong(const std::string& s, long& value) {
+    int v = 0;
+    if (!ParseInt(s, v)) return false;
+    value = v;
+    return true;
+}
+
+int Run(const std::vector<std::string>& words, size_t at, const std::string& dataDir, FILE* out, FILE* err) {
+    RunOptions o;
+    o.dataDir = dataDir;
+    for (size_t i = at; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        const bool hasValue = i + 1 < words.size();
+        const std::string value = hasValue ? words[i + 1] : "";
+        if (w == "--level" && hasValue) o.level = value;
+        else if (w == "--input" && hasValue) o.input = value;
+        else if (w == "--trace" && hasValue) o.trace = value;
+        else if (w == "--screenshot" && hasValue) o.screenshot = value;
+        else if (w == "--steps" && hasValue) {
+            if (!ParseLong(value, o.steps) || o.steps < 0) return BadArgs(err, "run: --steps needs a number of steps, not \"" + value + "\"");
+        } else if (w == "--at" && hasValue) {
+            if (!ParseLong(value, o.at) || o.at < 0) return BadArgs(err, "run: --at needs a step number, not \"" + value + "\"");
+        } else if (w == "--size" && hasValue) {
+            int wd = 0, ht = 0;
+            const auto x = value.find('x');
+            if (x == std::string::npos || !ParseInt(value.substr(0, x), wd) || !ParseInt(value.substr(x + 1), ht) || wd < 16 ||
+                ht < 16 || wd > 8192 || ht > 8192)
+                return BadArgs(err, "run: --size needs WIDTHxHEIGHT in pixels, not \"" + value + "\"");
+            o.width = wd;
+            o.height = ht;
+        } else if (w == "--summary") {
+            o.summary = true;
+            continue;
+        } else if (w == "--until" && hasValue) {
+            if (value != "finished" && value != "gameover") return BadArgs(err, "run: --until takes finished or gameover");
+            o.until = value;
+        } else {
+            return BadArgs(err, "run: bad or incomplete option \"" + w + "\" (see --help)");
+        }
+        ++i;
+    }
+    if (o.level.empty()) return BadArgs(err, "run needs --level N or --level FILE");
+    if (o.at >= 0 && o.screenshot.empty()) return BadArgs(err, "run: --at needs --screenshot FILE");
+    return LevelRunner::Run(o, out, err);
 }
 
 int Demo(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err) {
@@ -115,6 +168,7 @@ int SimCli::Main(const std::vector<std::string>& args, FILE* out, FILE* err) {
     if (words.empty()) return BadArgs(err, "no command given (see --help)");
     if (words[0] == "settings") return Settings(words, 1, dataDirGiven ? dataDir : "", out, err);
     if (words[0] == "demo") return Demo(words, 1, out, err);
+    if (words[0] == "run") return Run(words, 1, dataDirGiven ? dataDir : "", out, err);
     if (words[0] == "analytics") return Analytics(words, 1, dataDirGiven ? dataDir : "", out, err);
     return BadArgs(err, "unknown command \"" + words[0] + "\" (see --help)");
 }

@@ -1,0 +1,19 @@
+#include "flow/NextLevel.hpp"
+
+#include "core/GameObjects.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/physics/Collider.hpp"
+#include "player/playerLife.hpp"
+
+namespace hop {
+
+void NextLevel::OnTriggerEnter(Collider& other) {
+    if (finished || other.gameObject().name() != GameObjects::PlayerName) return;
+    auto* life = other.gameObject().Get<playerLife>();
+    // A player already out of the run (hit in the same step) does not finish.
+    if (!life || !life->IsActive()) return;
+    finished = true;
+    life->Deactivate();
+}
+
+}  // namespace hop
