@@ -1,15 +1,20 @@
 // The game: opens a window and the menu.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "app/ErrorScreen.hpp"
 #include "app/GameRegistry.hpp"
+#include "app/GameServices.hpp"
+#include "levels/ReplayRecorder.hpp"
 #include "engine/DataFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Presentation.hpp"
 #include "engine/input/InputRouter.hpp"
+#include "core/SceneLoader.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/Settings.hpp"
 #include "engine/SettingsStore.hpp"
@@ -18,8 +23,9 @@
 namespace {
 void Usage(FILE* out) {
     std::fprintf(out,
-                 "usage: hopscape [--data-dir DIR] [--print-first-frame]\n"
+                 "usage: hopscape [--data-dir DIR] [--level N] [--print-first-frame]\n"
                  "  --data-dir DIR        keep progress in DIR instead of the player's data folder\n"
+                 "  --level N             start level N at once\n"
                  "  --print-first-frame   print \"first-frame MS\" once the first frame is shown\n");
 }
 }  // namespace
@@ -28,6 +34,8 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     std::string dataDir;
     bool printFirstFrame = false;
+    // Until the menu exists the game opens the first level.
+    std::string firstScene = "Level1";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -42,6 +50,14 @@ int main(int argc, char** argv) {
                 return 2;
             }
             dataDir = argv[++i];
+        } else if (a == "--level") {
+            const int n = i + 1 < argc ? std::atoi(argv[i + 1]) : 0;
+            if (n <= 0) {
+                std::fprintf(stderr, "hopscape: --level needs a level number\n");
+                return 2;
+            }
+            firstScene = hop::SceneLoader::LevelSceneName(n);
+            ++i;
         } else if (a == "--print-first-frame") {
             printFirstFrame = true;
         } else {
@@ -60,14 +76,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hopscape: %s\n", error.c_str());
         return 1;
     }
-    hop::Presentation presentation(engine, {.audioDevice = true});
-    host.onEvent = [&presentation](const SDL_Event& e) { presentation.input().Queue(e); };
+    hop::GameServices services(engine, hop::GameServices::Mode::Window);
+    host.onEvent = [&services](const SDL_Event& e) { services.presentation().input().Queue(e); };
     hop::SceneRenderer renderer(host.renderer());
     hop::GameRegistry::RegisterAll(engine);
-    if (!engine.LoadSceneNow(hop::GameRegistry::MenuScene, &error)) {
-        std::fprintf(stderr, "hopscape: cannot load the menu: %s\n", error.c_str());
-        return 1;
-    }
+    hop::ReplayRecorder::folder = dataDir + "/replays";
+    // A level that cannot be built is shown as a message, never half-started.
+    engine.RegisterScene(hop::ErrorScreen::SceneName, hop::ErrorScreen::Build);
+    auto showError = [&engine](const std::string& name, const std::string& why) {
+        std::fprintf(stderr, "hopscape: cannot load %s: %s\n", name.c_str(), why.c_str());
+        hop::ErrorScreen::message = why;
+        engine.LoadSceneNow(hop::ErrorScreen::SceneName);
+    };
+    engine.onSceneLoadFailed = showError;
+    if (!engine.LoadSceneNow(firstScene, &error)) showError(firstScene, error);
     if (printFirstFrame)
         host.onFirstFrame = [start] {
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);

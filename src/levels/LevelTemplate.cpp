@@ -13,6 +13,7 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "levels/LevelContext.hpp"
+#include "levels/ReplayRecorder.hpp"
 #include "player/PlayerPrefab.hpp"
 
 namespace hop {
@@ -44,6 +45,9 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     UiButton& left = MakeButton(scene, screen, "left", "sprites/ui/button_left.svg", {0, 0}, {40, 40}, 130);
     UiButton& right = MakeButton(scene, screen, "right", "sprites/ui/button_right.svg", {0, 0}, {200, 40}, 130);
     UiButton& jump = MakeButton(scene, screen, "jump", "sprites/ui/button_jump.svg", {1, 0}, {-40, 40}, 150);
+
+    auto& recorder = root.Add<ReplayRecorder>();
+    for (UiButton* b : {&left, &right, &jump}) recorder.Watch(*b, true);
 
     GameObject& player = PlayerPrefab::Create(scene, {0, 0}, &left, &right, &jump);
     registry.Player = Ref<GameObject>(&player);

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.hpp"
+
+namespace hop {
+
+class UiButton;
+
+// Writes the input of every level run the game plays, in the input-script
+// format of hopscape-sim, so `hopscape-sim run --input FILE` replays it.
+// Steps count from the level's first physics step. Only the game records
+// (a folder is set); the last `Keep` files are kept.
+class ReplayRecorder : public Component {
+public:
+    static constexpr int Keep = 10;
+    static std::string folder;  // empty: no recording
+
+    ReplayRecorder() = default;
+    ReplayRecorder(const ReplayRecorder&) = delete;
+    ~ReplayRecorder() override;
+
+    void OnCreate() override;
+    void OnDestroyed() override;
+    // Held buttons record press and release; the others record their clicks.
+    void Watch(UiButton& button, bool held);
+
+    const std::string& script() const { return script_; }
+
+private:
+    void Record(const std::string& button, bool release, bool click);
+    void Save();
+
+    uint64_t firstStep_ = 0;
+    std::string script_;
+    std::string scene_;
+    bool saved_ = false;
+    bool any_ = false;
+};
+
+}  // namespace hop
