@@ -4,6 +4,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Time.hpp"
+#include "engine/render/Screen.hpp"
 
 namespace hop {
 
@@ -32,7 +33,15 @@ bool WindowHost::Open(const std::string& title, int width, int height, std::stri
         if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
+    int w = width, h = height;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Screen::SetSize(w, h);
     return true;
+}
+
+void WindowHost::ToggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void WindowHost::Run(Engine& engine, const std::function<void()>& render) {
@@ -46,6 +55,15 @@ void WindowHost::Run(Engine& engine, const std::function<void()>& render) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
             if (ev.type == SDL_QUIT) quit_ = true;
+            if (ev.type == SDL_KEYDOWN && !ev.key.repeat &&
+                (ev.key.keysym.sym == SDLK_F11 || (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT))))
+                ToggleFullscreen();
+            if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // The new size holds for the whole frame: the camera and the UI read it.
+                int w = 0, h = 0;
+                SDL_GetRendererOutputSize(renderer_, &w, &h);
+                Screen::SetSize(w, h);
+            }
             if (onEvent) onEvent(ev);
         }
         if (quit_) break;
@@ -55,8 +73,8 @@ void WindowHost::Run(Engine& engine, const std::function<void()>& render) {
         } else {
             SDL_SetRenderDrawColor(renderer_, 120, 190, 240, 255);
             SDL_RenderClear(renderer_);
-            SDL_RenderPresent(renderer_);
         }
+        SDL_RenderPresent(renderer_);
         if (first) {
             first = false;
             if (onFirstFrame) onFirstFrame();

@@ -19,9 +19,10 @@ public:
 
     bool Open(const std::string& title, int width, int height, std::string* error);
     // Runs until the window closes. `render` draws the frame after the
-    // engine ran it.
+    // engine ran it; the host presents it.
     void Run(Engine& engine, const std::function<void()>& render);
     void RequestQuit() { quit_ = true; }
+    void ToggleFullscreen();
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }

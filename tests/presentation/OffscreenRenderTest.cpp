@@ -125,7 +125,7 @@ TEST_F(OffscreenRenderTest, EachSpriteRasterisedOnceAtItsDrawnSize) {
         out.Render();
     }
     EXPECT_EQ(out.scene().atlas().RasterCount(), rasters);
-    EXPECT_LE(out.scene().drawCalls(), 2);  // one atlas page: sprites and glyphs batch together
+    EXPECT_EQ(out.scene().quads(), 50 + 4);  // every sprite and the four glyphs of "9872"
 }
 
 TEST_F(OffscreenRenderTest, SavesAPng) {

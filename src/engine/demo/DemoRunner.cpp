@@ -5,6 +5,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/UiButton.hpp"
 
@@ -31,6 +32,7 @@ void DemoRunner::OnStep() {
     if (jumpHeld && grounded_) {
         vy_ = JumpSpeed;
         grounded_ = false;
+        if (AudioSource* sound = gameObject().Get<AudioSource>()) sound->Play();
     }
     if (!grounded_) {
         vy_ += Gravity * h;

@@ -6,6 +6,7 @@
 #include "engine/Presentation.hpp"
 #include "engine/Time.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/demo/DemoCounter.hpp"
 #include "engine/demo/DemoRunner.hpp"
 #include "engine/render/Camera.hpp"
@@ -72,6 +73,7 @@ bool DemoScene::Build(Scene& scene, std::string& error, int extraSprites) {
     player.Add<SpriteRenderer>(Sprite{}, 0);
     player.Add<Animator>(controller);
     auto& runner = player.Add<DemoRunner>();
+    player.Add<AudioSource>("Jump");
 
     GameObject& camObj = scene.Create("Main Camera");
     auto& cam = camObj.Add<Camera>();

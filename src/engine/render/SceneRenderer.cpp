@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/GameObject.hpp"
 #include "engine/render/Camera.hpp"
@@ -45,7 +46,22 @@ struct SceneRenderer::Batch {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), atlas_(std::make_unique<SpriteAtlas>(renderer)),
-      glyphs_(std::make_unique<GlyphCache>(*atlas_)), batch_(std::make_unique<Batch>()) {}
+      glyphs_(std::make_unique<GlyphCache>(*atlas_)), batch_(std::make_unique<Batch>()) {
+    SDL_RendererInfo info{};
+    copies_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
+}
+
+float SceneRenderer::atlasW(int page) const {
+    int w = 0;
+    SDL_QueryTexture(atlas_->PageTexture(page), nullptr, nullptr, &w, nullptr);
+    return static_cast<float>(w);
+}
+
+float SceneRenderer::atlasH(int page) const {
+    int h = 0;
+    SDL_QueryTexture(atlas_->PageTexture(page), nullptr, nullptr, nullptr, &h);
+    return static_cast<float>(h);
+}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -67,6 +83,33 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
     float minx = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), maxx = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
     float miny = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), maxy = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
     if (maxx < 0 || maxy < 0 || minx > width_ || miny > height_) return;  // off screen
+    const SDL_Color c = ToSdl(color);
+    // The software renderer fills triangles pixel by pixel but blits
+    // unscaled, unrotated rectangles with its fast blitters: send it copies.
+    if (copies_ && !flipX && !flipY && p[0].y == p[1].y && p[0].x == p[3].x && p[1].x > p[0].x && p[3].y > p[0].y) {
+        Flush();
+        const int srcW = std::max(1, static_cast<int>(std::lround(reg.w * uFill)));
+        SDL_Rect src{static_cast<int>(std::lround(reg.u0 * atlasW(reg.page))), static_cast<int>(std::lround(reg.v0 * atlasH(reg.page))),
+                     srcW, reg.h};
+        const float dw = p[1].x - p[0].x, dh = p[3].y - p[0].y;
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        // Drawn at its raster size (the usual case): snap to whole pixels so
+        // the blit is unscaled; a scaled blit is many times slower.
+        if (std::fabs(dw - src.w) <= 1.0f && std::fabs(dh - src.h) <= 1.0f) {
+            const SDL_Rect dst{static_cast<int>(std::lround(p[0].x)), static_cast<int>(std::lround(p[0].y)), src.w, src.h};
+            const bool plain = reg.opaque && c.a == 255;  // e.g. the background: a straight copy
+            if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, tex, &src, &dst);
+            if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        } else {
+            const SDL_FRect dst{p[0].x, p[0].y, dw, dh};
+            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        }
+        ++drawCalls_;
+        ++quads_;
+        return;
+    }
     if (tex != batch_->texture) {
         Flush();
         batch_->texture = tex;
@@ -74,7 +117,6 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
     float u0 = reg.u0, u1 = reg.u0 + (reg.u1 - reg.u0) * uFill, v0 = reg.v0, v1 = reg.v1;
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
-    const SDL_Color c = ToSdl(color);
     const int base = static_cast<int>(batch_->vertices.size());
     const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
     for (int i = 0; i < 4; ++i) batch_->vertices.push_back({{p[i].x, p[i].y}, c, {us[i], vs[i]}});
@@ -187,10 +229,19 @@ void SceneRenderer::DrawUi(bool background) {
                     white = &atlas_->Insert(WhiteKey, px);
                     SDL_FreeSurface(px);
                 }
-                AtlasRegion mid = *white;  // sample the middle: no edge filtering
-                mid.u0 = mid.u1 = (white->u0 + white->u1) * 0.5f;
-                mid.v0 = mid.v1 = (white->v0 + white->v1) * 0.5f;
-                Quad(mid, q, img->color, false, false);
+                if (copies_) {
+                    const SDL_Color c = ToSdl(img->color);
+                    Flush();
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                    const SDL_FRect rect{a.x, b.y, x1 - a.x, a.y - b.y};
+                    SDL_RenderFillRectF(renderer_, &rect);
+                } else {
+                    AtlasRegion mid = *white;  // sample the middle: no edge filtering
+                    mid.u0 = mid.u1 = (white->u0 + white->u1) * 0.5f;
+                    mid.v0 = mid.v1 = (white->v0 + white->v1) * 0.5f;
+                    Quad(mid, q, img->color, false, false);
+                }
             }
         }
         if (const UiText* t = o.Get<UiText>(); t && t->enabled() && !t->text().empty()) DrawText(*r);

@@ -39,6 +39,8 @@ private:
     void DrawText(const UiRect& r);
     void Quad(const AtlasRegion& reg, const Vec2 corners[4], Color c, bool flipX, bool flipY, float uFill = 1.0f);
     void Flush();
+    float atlasW(int page) const;
+    float atlasH(int page) const;
 
     SDL_Renderer* renderer_;
     std::unique_ptr<SpriteAtlas> atlas_;
@@ -51,6 +53,7 @@ private:
     int width_ = 0, height_ = 0;
     float ppu_ = 0;  // screen px per world unit
     Vec2 camPos_{};
+    bool copies_ = false;  // software renderer: rectangles as blits
     int drawCalls_ = 0;
     int quads_ = 0;
 };

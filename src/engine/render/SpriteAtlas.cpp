@@ -82,7 +82,17 @@ const AtlasRegion& SpriteAtlas::Insert(uint64_t key, SDL_Surface* surface) {
         SDL_UpdateTexture(pages_[page]->texture, &r, argb->pixels, argb->pitch);
         SDL_UnlockSurface(argb);
         const float pw = static_cast<float>(pages_[page]->w), ph = static_cast<float>(pages_[page]->h);
-        region = {page, x / pw, y / ph, (x + argb->w) / pw, (y + argb->h) / ph, argb->w, argb->h};
+        region = {page, x / pw, y / ph, (x + argb->w) / pw, (y + argb->h) / ph, argb->w, argb->h, true};
+        SDL_LockSurface(argb);
+        for (int row = 0; row < argb->h && region.opaque; ++row) {
+            const auto* px = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + row * argb->pitch);
+            for (int col = 0; col < argb->w; ++col)
+                if ((px[col] >> 24) != 0xff) {
+                    region.opaque = false;
+                    break;
+                }
+        }
+        SDL_UnlockSurface(argb);
     }
     if (argb && argb != surface) SDL_FreeSurface(argb);
     return regions_[key] = region;

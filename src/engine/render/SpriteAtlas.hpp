@@ -18,6 +18,7 @@ struct AtlasRegion {
     int page = -1;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     int w = 0, h = 0;  // pixels
+    bool opaque = false;  // no transparent pixel: may be copied without blending
 };
 
 // Rasterises SVG sprites at the pixel size they are drawn at and packs them
