@@ -1,5 +1,7 @@
 #include "core/SoundManager.hpp"
 
+#include "engine/audio/AudioSource.hpp"
+
 namespace hop {
 
 Ref<SoundManager> SoundManager::Instance;
@@ -7,11 +9,11 @@ bool SoundManager::soundEnabled = true;
 bool SoundManager::musicEnabled = true;
 
 void SoundManager::PlaySound(AudioSource* source) {
-    if (!source || !soundEnabled) return;
+    if (source && soundEnabled) source->Play();
 }
 
 void SoundManager::PlayMusic(AudioSource* source) {
-    if (!source || !musicEnabled) return;
+    if (source && musicEnabled) source->Play();
 }
 
 }  // namespace hop

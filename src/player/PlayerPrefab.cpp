@@ -21,20 +21,18 @@ namespace hop {
 namespace {
 
 constexpr const char* PuffAnimatorAsset = "anim/puff.json";
-constexpr float PuffSideOffset = 0.3f;  // world units, where PuffMovement puts the side puffs
-constexpr float PuffDrop = 0.1f;        // side puffs sit this much lower than the centre one
 
-// A missing asset leaves an animator without parameters: the jump then reads
-// every bool as false, which the loader's checks report long before play.
+// The graphs ship with the game; without one the animator has no parameters
+// and every bool reads false.
 std::shared_ptr<const AnimatorController> LoadController(const char* asset) {
     std::string error;
     return AnimatorController::Load(asset, error);
 }
 
-GameObject& CreatePuff(Scene& scene, const char* name, GameObject* parent, Vec2 localPosition,
+GameObject& CreatePuff(Scene& scene, const char* name, Vec2 position,
                        const std::shared_ptr<const AnimatorController>& controller) {
-    GameObject& o = scene.Create(name, parent);
-    o.SetLocalPosition(localPosition);
+    GameObject& o = scene.Create(name);
+    o.SetPosition(position);
     o.Add<SpriteRenderer>(Sprite{}, PlayerPrefab::SortingOrder + 1);
     o.Add<Animator>(controller);
     return o;
@@ -54,8 +52,7 @@ GameObject& PlayerPrefab::Create(Scene& scene, Vec2 position, UiButton* leftButt
     body.SetContinuous(true);
     o.Add<BoxCollider>(ColliderSize).SetFriction(0.0f);
 
-    auto& sprite = o.Add<SpriteRenderer>(Sprite::Load(std::string(SkinFolder) + "idle_0.svg"), SortingOrder);
-    sprite.pivot = {0.5f, 0.5f};
+    o.Add<SpriteRenderer>(Sprite::Load(std::string(SkinFolder) + "idle_0.svg"), SortingOrder);
     o.Add<Animator>(LoadController(AnimatorAsset));
 
     auto& collision = o.Add<CollisionController>();
@@ -77,12 +74,15 @@ GameObject& PlayerPrefab::Create(Scene& scene, Vec2 position, UiButton* leftButt
 
     // The puff is a sibling, not a child: it must stay where the jump happened.
     const auto puffController = LoadController(PuffAnimatorAsset);
-    GameObject& puff =
-        CreatePuff(scene, "puff", nullptr, {position.x, position.y - PuffMovement::CentreDrop}, puffController);
+    GameObject& puff = CreatePuff(scene, "puff", {position.x, position.y - PuffMovement::CentreDrop}, puffController);
     auto& puffMovement = puff.Add<PuffMovement>();
     puffMovement.player = &o;
-    puffMovement.puff1 = &CreatePuff(scene, "puff1", &puff, {-PuffSideOffset, -PuffDrop}, puffController);
-    puffMovement.puff2 = &CreatePuff(scene, "puff2", &puff, {PuffSideOffset, -PuffDrop}, puffController);
+    // Siblings rather than children: each puff hides by scaling itself to
+    // zero, which must not collapse the others' placement.
+    puffMovement.puff1 = &CreatePuff(
+        scene, "puff1", {position.x - PuffMovement::SideOffset, position.y - PuffMovement::SideDrop}, puffController);
+    puffMovement.puff2 = &CreatePuff(
+        scene, "puff2", {position.x + PuffMovement::SideOffset, position.y - PuffMovement::SideDrop}, puffController);
     jump.PuffMovement = &puffMovement;
     return o;
 }

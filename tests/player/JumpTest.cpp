@@ -93,10 +93,18 @@ TEST_F(JumpTest, ADoubleJumpPutsTheRunSpeedBack) {
     RunRightAtFullSpeed();
     TakeOff(false);
     StepUntil([&] { return Velocity().y < 0.0f; });
+    const Vec2 at = Position();
     Press(up);
     Steps(1);
     EXPECT_TRUE(jump->doubleJump);
     EXPECT_EQ(run->speed, player::SpeedDefault);
+    // The puff appears under the feet where the double jump started.
+    GameObject* puff = engine->scene().Find("puff");
+    ASSERT_NE(puff, nullptr);
+    EXPECT_NEAR(puff->position().x, at.x, 1e-4f);
+    EXPECT_NEAR(puff->position().y, at.y - 0.7f, 1e-4f);
+    EXPECT_NEAR(engine->scene().Find("puff1")->position().x, at.x - 0.3f, 1e-4f);
+    EXPECT_NEAR(engine->scene().Find("puff2")->position().y, at.y - 0.8f, 1e-4f);
     Steps(1);
     EXPECT_NEAR(Velocity().x, 6.75f, 1e-4f);
 }
