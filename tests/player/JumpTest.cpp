@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "core/SoundManager.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "player/PlayerFixture.hpp"
 
 namespace hop::test {
@@ -178,6 +180,32 @@ TEST_F(JumpTest, TapThenDoubleJumpAtTheApexReachesFourPointTwo) {
     Press(up);
     Release(up);
     EXPECT_NEAR(StepsUntilLanded() - startY, 4.20f, 0.05f);
+}
+
+TEST_F(JumpTest, AnAirPressPlaysTheJumpSoundWhenItCouldDoubleJumpAndIsSilentWhenDropped) {
+    AudioSource* sound = SoundManager::Instance->Jump.get();
+    ASSERT_GT(sound->ClipLength(), 0.0) << "the generated sounds come from the hopscape-sounds target";
+    // Before any landing the double jump is not allowed yet, but the press
+    // still sounds like one.
+    TakeOff(false);
+    StepUntil([&] { return Velocity().y < 0.0f; });
+    sound->Stop();
+    Press(up);
+    Steps(1);
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_FALSE(jump->doubleJump);
+    StepsUntilLanded();
+    Release(up);
+    Steps(5);
+
+    // Too high up: dropped without a sound.
+    TakeOff(true);
+    StepUntil([&] { return Rise() > 3.0f && Velocity().y > 0.0f; });
+    sound->Stop();
+    Release(up);
+    Press(up);
+    Steps(1);
+    EXPECT_FALSE(sound->IsPlaying());
 }
 
 struct BounceCase {

@@ -7,6 +7,8 @@
 #include "core/SoundManager.hpp"
 #include "engine/anim/AnimationSystem.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/UiButton.hpp"
@@ -30,6 +32,7 @@ protected:
     PlayerFixture() {
         engine->AddSystem(&world);
         engine->AddSystem(&animation);
+        engine->AddSystem(&audio);
     }
     // Objects leave the world before it goes.
     ~PlayerFixture() override { engine.reset(); }
@@ -39,7 +42,10 @@ protected:
     void LoadLevel(const std::vector<std::string>& rows, Vec2 feet) {
         Load("Level1", [&](Scene& s) {
             auto& registry = s.Create("Level").Add<GameObjects>();
-            s.Create("Audio").Add<SoundManager>();
+            GameObject& sounds = s.Create("Audio");
+            auto& manager = sounds.Add<SoundManager>();
+            manager.Jump = &sounds.Add<AudioSource>("Jump");
+            manager.Feder = &sounds.Add<AudioSource>("Feder");
             TerrainRows::Build(s, rows);
             left = &s.Create("left").Add<UiButton>("left");
             right = &s.Create("right").Add<UiButton>("right");
@@ -97,6 +103,7 @@ protected:
 
     PhysicsWorld world;
     AnimationSystem animation;
+    AudioSystem audio{false};  // silent, but sources still report playing
     UiButton* left = nullptr;
     UiButton* right = nullptr;
     UiButton* up = nullptr;
