@@ -46,7 +46,8 @@ struct HeightCase {
     const char* name;
     bool running;
     bool held;
-    float apex;  // feet above the take-off surface
+    float apex;      // feet above the take-off surface
+    float distance;  // horizontal travel until the landing
 };
 
 void PrintTo(const HeightCase& c, std::ostream* os) { *os << c.name; }
@@ -56,14 +57,23 @@ class JumpHeightTest : public JumpTest, public ::testing::WithParamInterface<Hei
 TEST_P(JumpHeightTest, ReachesTheTunedApex) {
     const HeightCase& c = GetParam();
     if (c.running) RunRightAtFullSpeed();
-    EXPECT_NEAR(Jump(c.held), c.apex, 0.03f);
+    const Vec2 start = Position();
+    TakeOff(c.held);
+    float top = start.y;
+    for (int i = 0; i < 200 && (Velocity().y > 0.0f || Position().y > start.y + 0.01f); ++i) {
+        Steps(1);
+        top = std::max(top, Position().y);
+    }
+    EXPECT_NEAR(top - start.y, c.apex, 0.03f);
+    // Travel until the centre is back at its take-off height.
+    EXPECT_NEAR(Position().x - start.x, c.distance, 0.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, JumpHeightTest,
-                         ::testing::Values(HeightCase{"standing_tap", false, false, 1.97f},
-                                           HeightCase{"standing_held", false, true, 3.95f},
-                                           HeightCase{"running_tap", true, false, 2.46f},
-                                           HeightCase{"running_held", true, true, 4.88f}),
+                         ::testing::Values(HeightCase{"standing_tap", false, false, 1.97f, 0.0f},
+                                           HeightCase{"standing_held", false, true, 3.95f, 0.0f},
+                                           HeightCase{"running_tap", true, false, 2.46f, 4.5f},
+                                           HeightCase{"running_held", true, true, 4.88f, 8.1f}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(JumpTest, HoldKeepsTheRiseAtSevenAndAHalfInsideTheWindowOnly) {
@@ -117,6 +127,7 @@ enum class Moment { Apex, RisingAboveThree, FallingBelowThree };
 struct DoubleJumpCase {
     const char* name;
     bool landedBefore;  // a jump has landed since the level start
+    bool resetAfter;    // then a level reset (a checkpoint start) came
     bool running;
     bool held;
     Moment moment;
@@ -130,6 +141,7 @@ class DoubleJumpTest : public JumpTest, public ::testing::WithParamInterface<Dou
 TEST_P(DoubleJumpTest, FollowsThePermissionAndTheHeightRules) {
     const DoubleJumpCase& c = GetParam();
     if (c.landedBefore) Jump(false);
+    if (c.resetAfter) LevelReset();
     if (c.running) RunRightAtFullSpeed();
     TakeOff(c.held);
     switch (c.moment) {
@@ -165,11 +177,14 @@ TEST_P(DoubleJumpTest, FollowsThePermissionAndTheHeightRules) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, DoubleJumpTest,
     ::testing::Values(
-        DoubleJumpCase{"first_jump_after_level_start", false, false, false, Moment::Apex, false},
-        DoubleJumpCase{"after_a_landing", true, false, false, Moment::Apex, true},
-        DoubleJumpCase{"pressed_more_than_three_up", true, false, true, Moment::RisingAboveThree, false},
-        DoubleJumpCase{"full_standing_jump_stays_under_the_bar", true, false, true, Moment::FallingBelowThree, true},
-        DoubleJumpCase{"full_running_jump_rose_past_the_bar", true, true, true, Moment::FallingBelowThree, false}),
+        DoubleJumpCase{"first_jump_after_level_start", false, false, false, false, Moment::Apex, false},
+        DoubleJumpCase{"after_a_landing", true, false, false, false, Moment::Apex, true},
+        DoubleJumpCase{"level_reset_withdraws_the_permission", true, true, false, false, Moment::Apex, false},
+        DoubleJumpCase{"pressed_more_than_three_up", true, false, false, true, Moment::RisingAboveThree, false},
+        DoubleJumpCase{"full_standing_jump_stays_under_the_bar", true, false, false, true, Moment::FallingBelowThree,
+                       true},
+        DoubleJumpCase{"full_running_jump_rose_past_the_bar", true, false, true, true, Moment::FallingBelowThree,
+                       false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(JumpTest, TapThenDoubleJumpAtTheApexReachesFourPointTwo) {
