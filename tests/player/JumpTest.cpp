@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "core/SoundManager.hpp"
@@ -197,9 +201,40 @@ TEST_F(JumpTest, TapThenDoubleJumpAtTheApexReachesFourPointTwo) {
     EXPECT_NEAR(StepsUntilLanded() - startY, 4.20f, 0.05f);
 }
 
-TEST_F(JumpTest, AnAirPressPlaysTheJumpSoundWhenItCouldDoubleJumpAndIsSilentWhenDropped) {
+// Plays the jump sound from a short silent clip of our own, so the test does
+// not depend on the generated sounds having been built.
+class JumpSoundTest : public JumpTest {
+protected:
+    void SetUp() override {
+        const auto dir = std::filesystem::temp_directory_path() / "hopscape-player-test";
+        std::filesystem::create_directories(dir / "sounds");
+        std::ofstream f(dir / "sounds" / "Jump.wav", std::ios::binary);
+        const uint32_t rate = 8000, bytes = rate * 2;  // one second, mono, 16 bit
+        auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+        f.write("RIFF", 4);
+        u32(36 + bytes);
+        f.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);  // PCM
+        u16(1);  // mono
+        u32(rate);
+        u32(rate * 2);
+        u16(2);
+        u16(16);
+        f.write("data", 4);
+        u32(bytes);
+        for (uint32_t i = 0; i < bytes; ++i) f.put(0);
+        f.close();
+        setenv("HOPSCAPE_GENERATED", dir.c_str(), 1);
+        JumpTest::SetUp();
+    }
+    void TearDown() override { unsetenv("HOPSCAPE_GENERATED"); }
+};
+
+TEST_F(JumpSoundTest, AnAirPressSoundsWhenItMayDoubleJumpAndIsSilentWhenDropped) {
     AudioSource* sound = SoundManager::Instance->Jump.get();
-    ASSERT_GT(sound->ClipLength(), 0.0) << "the generated sounds come from the hopscape-sounds target";
+    ASSERT_GT(sound->ClipLength(), 0.0);
     // Before any landing the double jump is not allowed yet, but the press
     // still sounds like one.
     TakeOff(false);
