@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <regex>
 
 #include "app/GameRegistry.hpp"
 #include "app/GameServices.hpp"
@@ -37,9 +36,16 @@ void Apply(const InputScript::Event& e) {
 
 // "LevelN" for a level number, or for a map file named LevelN.tmj; other
 // files play as level 1.
+// A positive decimal number without leading zeros, as scene names use.
+bool IsLevelNumber(const std::string& s) {
+    if (s.empty() || s.size() > 4 || s[0] == '0') return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 bool ResolveLevel(const std::string& arg, std::string& scene, std::string& path, std::string& error) {
-    static const std::regex number("[1-9][0-9]{0,3}");
-    if (std::regex_match(arg, number)) {
+    if (IsLevelNumber(arg)) {
         scene = "Level" + arg;
         path = LevelLoader::LevelPath(std::stoi(arg));
         return true;
@@ -49,10 +55,11 @@ bool ResolveLevel(const std::string& arg, std::string& scene, std::string& path,
         return false;
     }
     path = arg;
-    static const std::regex named("Level([1-9][0-9]*)\\.tmj");
-    std::smatch m;
     const std::string file = std::filesystem::path(arg).filename().string();
-    scene = std::regex_match(file, m, named) ? "Level" + m[1].str() : "Level1";
+    const std::string stem = file.size() > 9 && file.compare(0, 5, "Level") == 0 && file.compare(file.size() - 4, 4, ".tmj") == 0
+                                 ? file.substr(5, file.size() - 9)
+                                 : "";
+    scene = IsLevelNumber(stem) ? "Level" + stem : "Level1";
     return true;
 }
 }  // namespace

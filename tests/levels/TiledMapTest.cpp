@@ -71,6 +71,20 @@ INSTANTIATE_TEST_SUITE_P(
                "embed the tileset"}),
     [](const auto& info) { return info.param.name; });
 
+MapProperty Int(long long v) {
+    MapProperty p;
+    p.type = MapProperty::Type::Int;
+    p.intValue = v;
+    p.floatValue = static_cast<double>(v);
+    return p;
+}
+MapProperty Float(double v) {
+    MapProperty p;
+    p.type = MapProperty::Type::Float;
+    p.floatValue = v;
+    return p;
+}
+
 TEST(PrefabRegistry, ChecksPropertiesAgainstTheKind) {
     ObjectKind kind{"Walker", {PropertySpec::Float("speed", 3.0), PropertySpec::Int("hits", 1).Required()}, {}};
     MapObject o;
@@ -80,18 +94,18 @@ TEST(PrefabRegistry, ChecksPropertiesAgainstTheKind) {
     EXPECT_FALSE(PrefabRegistry::Check(kind, o, values, error));
     EXPECT_EQ(error, "missing property \"hits\" (int)");
 
-    o.properties["hits"] = MapProperty{MapProperty::Type::Int, 2};
-    o.properties["sped"] = MapProperty{MapProperty::Type::Float, 0, 4.0};
+    o.properties["hits"] = Int(2);
+    o.properties["sped"] = Float(4.0);
     EXPECT_FALSE(PrefabRegistry::Check(kind, o, values, error));
     EXPECT_EQ(error, "unknown property \"sped\" for Walker (it takes speed, hits)");
 
     o.properties.erase("sped");
-    o.properties["speed"] = MapProperty{MapProperty::Type::Int, 5, 5.0};  // a whole number is a fine float
+    o.properties["speed"] = Int(5);  // a whole number is a fine float
     values.clear();
     ASSERT_TRUE(PrefabRegistry::Check(kind, o, values, error)) << error;
     EXPECT_EQ(PlacedObject(o, values).Float("speed"), 5.0f);
 
-    o.properties["hits"] = MapProperty{MapProperty::Type::Float, 0, 1.5};
+    o.properties["hits"] = Float(1.5);
     EXPECT_FALSE(PrefabRegistry::Check(kind, o, values, error));
     EXPECT_EQ(error, "property \"hits\" must be int, not float");
 }
