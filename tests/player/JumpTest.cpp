@@ -260,7 +260,7 @@ TEST_F(JumpSoundTest, AnAirPressSoundsWhenItMayDoubleJumpAndIsSilentWhenDropped)
 
 struct BounceCase {
     const char* name;
-    void (playerJump::*launch)();
+    bool spring;  // JumperJump, else EnemyJump
 };
 
 void PrintTo(const BounceCase& c, std::ostream* os) { *os << c.name; }
@@ -273,7 +273,10 @@ TEST_P(BounceTest, HasAFixedHeightWhateverTheRunAndTheButton) {
     Steps(1);
     jump->jump = false;
     const float startY = Position().y;
-    (jump->*GetParam().launch)();
+    if (GetParam().spring)
+        jump->JumperJump();
+    else
+        jump->EnemyJump();
     EXPECT_EQ(Velocity().y, playerJump::VelocityOnJump);
     EXPECT_EQ(run->speed, player::SpeedDefault);
     EXPECT_TRUE(jump->releasedJumpButton);
@@ -281,8 +284,7 @@ TEST_P(BounceTest, HasAFixedHeightWhateverTheRunAndTheButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Launches, BounceTest,
-                         ::testing::Values(BounceCase{"stomp", &playerJump::EnemyJump},
-                                           BounceCase{"spring", &playerJump::JumperJump}),
+                         ::testing::Values(BounceCase{"stomp", false}, BounceCase{"spring", true}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(JumpTest, GravityScaleFollowsTheJumpPhases) {
