@@ -11,6 +11,7 @@
 #include "engine/DataFolder.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/demo/DemoScene.hpp"
+#include "sim/LevelLinter.hpp"
 #include "sim/LevelRunner.hpp"
 
 namespace hop {
@@ -33,6 +34,8 @@ constexpr const char* kUsage =
     "                                frames per game second; the input script holds\n"
     "                                lines \"STEP EVENT\" (left, right, jump, -left ...);\n"
     "                                --trace writes one JSON line per physics step\n"
+    "  lint LEVEL.tmj...             check level files: they load, hold one start and\n"
+    "                                one finish, and the path needs no impossible jump\n"
     "  demo [--steps N] [--hold BUTTON]... [--screenshot FILE.png [--at STEP]]\n"
     "                                run the drawing test scene N steps (default 120)\n"
     "                                holding the named buttons; save the frame after\n"
@@ -106,6 +109,23 @@ int Run(const std::vector<std::string>& words, size_t at, const std::string& dat
     return LevelRunner::Run(o, out, err);
 }
 
+// Every problem on its own line; exit 1 when any is an error.
+int Lint(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err) {
+    if (at >= words.size()) return BadArgs(err, "lint needs one or more level files");
+    bool failed = false;
+    for (size_t i = at; i < words.size(); ++i) {
+        if (!words[i].empty() && words[i][0] == '-') return BadArgs(err, "lint: unknown option \"" + words[i] + "\"");
+        bool errors = false;
+        for (const auto& f : LevelLinter::Lint(words[i])) {
+            std::fprintf(f.error ? err : out, "%s%s\n", f.error ? "error: " : "warning: ", f.text.c_str());
+            errors = errors || f.error;
+        }
+        if (!errors) std::fprintf(out, "ok: %s\n", words[i].c_str());
+        failed = failed || errors;
+    }
+    return failed ? 1 : 0;
+}
+
 int Demo(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err) {
     DemoScene::RunOptions o;
     for (size_t i = at; i < words.size(); ++i) {
@@ -169,6 +189,7 @@ int SimCli::Main(const std::vector<std::string>& args, FILE* out, FILE* err) {
     if (words[0] == "settings") return Settings(words, 1, dataDirGiven ? dataDir : "", out, err);
     if (words[0] == "demo") return Demo(words, 1, out, err);
     if (words[0] == "run") return Run(words, 1, dataDirGiven ? dataDir : "", out, err);
+    if (words[0] == "lint") return Lint(words, 1, out, err);
     if (words[0] == "analytics") return Analytics(words, 1, dataDirGiven ? dataDir : "", out, err);
     return BadArgs(err, "unknown command \"" + words[0] + "\" (see --help)");
 }

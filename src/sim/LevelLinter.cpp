@@ -1,0 +1,137 @@
+#include "sim/LevelLinter.hpp"
+
+#include <cmath>
+#include <memory>
+
+#include "app/GameRegistry.hpp"
+#include "app/GameServices.hpp"
+#include "core/SceneLoader.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Settings.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/Time.hpp"
+#include "levels/LevelLoader.hpp"
+#include "levels/TiledMap.hpp"
+
+namespace hop {
+namespace {
+std::string Fmt(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+
+// The tops one can stand on in each column of the map: the top edge of a
+// solid tile with an empty tile above it, on any terrain layer.
+std::vector<std::vector<float>> Surfaces(const TiledMap& map) {
+    std::vector<std::vector<bool>> solid(map.width, std::vector<bool>(map.height, false));
+    for (const MapTileLayer& layer : map.tileLayers) {
+        auto it = layer.properties.find("layer");
+        if (it == layer.properties.end() || it->second.stringValue == "Decoration") continue;
+        for (int row = 0; row < layer.height; ++row)
+            for (int col = 0; col < layer.width; ++col)
+                if (layer.tiles[static_cast<size_t>(row) * layer.width + col] != 0) solid[col][row] = true;
+    }
+    std::vector<std::vector<float>> tops(map.width);
+    for (int col = 0; col < map.width; ++col)
+        for (int row = 0; row < map.height; ++row)
+            if (solid[col][row] && (row == 0 || !solid[col][row - 1])) tops[col].push_back(map.originY - row);
+    return tops;
+}
+}  // namespace
+
+void LevelLinter::CheckPath(const TiledMap& map, std::vector<Finding>& out) {
+    const MapObject* start = nullptr;
+    const MapObject* finish = nullptr;
+    for (const MapObject& o : map.objects) {
+        if (o.kind == "PlayerStart") start = &o;
+        if (o.kind == "Finish") finish = &o;
+    }
+    if (!start || !finish) return;  // reported by the counts
+    if (finish->position.x <= start->position.x)
+        out.push_back({true, map.path + ": the finish (x " + Fmt(finish->position.x) + ") is not right of the start"});
+    const auto tops = Surfaces(map);
+    auto column = [&](float x) { return static_cast<int>(std::floor(x - map.originX)); };
+    // The feet start on the surface under the marker.
+    float feet = start->position.y - 1.25f;
+    int gap = 0;
+    float gapFrom = feet;
+    const int first = column(start->position.x), last = column(finish->position.x);
+    for (int col = std::max(first, 0); col <= last && col < map.width; ++col) {
+        const float x = map.originX + col;
+        // Of this column's surfaces, the one the path most plausibly takes:
+        // the lowest one within climbing reach, else the nearest below.
+        const float height = gap > 0 ? gapFrom : feet;
+        float best = NAN;
+        for (float t : tops[col])
+            if (t <= height + MaxClimb + 1e-3f && t > -7.0f && (std::isnan(best) || std::fabs(t - height) < std::fabs(best - height)))
+                best = t;
+        if (std::isnan(best)) {
+            bool wall = false;
+            for (float t : tops[col])
+                if (t > height + MaxClimb) wall = true;
+            if (wall) {
+                out.push_back({true, map.path + ": at x " + Fmt(x) + " a wall rises more than " + Fmt(MaxClimb) +
+                                         " above the path (no jump reaches over it)"});
+                return;
+            }
+            if (gap == 0) gapFrom = feet;
+            ++gap;
+            continue;
+        }
+        const float rise = best - height;
+        if (gap > 0) {
+            if (gap > MaxGap)
+                out.push_back({true, map.path + ": a gap of " + std::to_string(gap) + " tiles before x " + Fmt(x) +
+                                         " is wider than any jump reaches (" + std::to_string(MaxGap) + ")"});
+            else if (gap > EasyGap)
+                out.push_back({false, map.path + ": a gap of " + std::to_string(gap) + " tiles before x " + Fmt(x) +
+                                          " needs a double jump"});
+            gap = 0;
+        }
+        if (rise > MaxClimb + 1e-3f)
+            out.push_back({true, map.path + ": at x " + Fmt(x) + " a ledge of " + Fmt(rise) + " is higher than any jump"});
+        else if (rise > EasyClimb + 1e-3f)
+            out.push_back({false, map.path + ": at x " + Fmt(x) + " a ledge of " + Fmt(rise) + " needs a double jump"});
+        feet = best;
+    }
+}
+
+std::vector<LevelLinter::Finding> LevelLinter::Lint(const std::string& path) {
+    std::vector<Finding> out;
+    std::string error;
+    auto map = TiledMap::Load(path, error);
+    if (!map) {
+        out.push_back({true, error});
+        return out;
+    }
+    int starts = 0, finishes = 0, deathZones = 0;
+    for (const MapObject& o : map->objects) {
+        starts += o.kind == "PlayerStart";
+        finishes += o.kind == "Finish";
+        deathZones += o.kind == "DeathZone";
+    }
+    if (starts != 1) out.push_back({true, path + ": " + std::to_string(starts) + " start markers (PlayerStart); a level has one"});
+    if (finishes != 1) out.push_back({true, path + ": " + std::to_string(finishes) + " finishes; a level has one"});
+    if (deathZones < 1) out.push_back({true, path + ": no death zone; a fall would never end the run"});
+    CheckPath(*map, out);
+
+    // It must build as the game builds it: kinds, properties, the template.
+    Time::ResetForTests();
+    auto store = SettingsStore::Open(":memory:");
+    SettingsStore* previous = Settings::Store();
+    Settings::Use(store.get());
+    {
+        Engine engine;
+        GameServices services(engine);
+        GameRegistry::RegisterAll(engine);
+        const std::string file = path;
+        engine.RegisterScene("Level1", [file](Scene& s, std::string& e) { return LevelLoader::Build(s, file, 1, e); });
+        if (!engine.LoadSceneNow("Level1", &error)) out.push_back({true, error});
+        else if (!engine.Find("cameraZone")) out.push_back({true, path + ": the level has no camera zone"});
+    }
+    Settings::Use(previous);
+    return out;
+}
+
+}  // namespace hop

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace hop {
+
+class TiledMap;
+
+// Checks a level file before anyone plays it: it must load as the game
+// loads it (known kinds, valid properties, names and tags as the kinds set
+// them), hold one start, one finish, a death zone and a camera zone, and its
+// main path from start to finish must need no gap or ledge beyond what the
+// jumps reach.
+class LevelLinter {
+public:
+    struct Finding {
+        bool error = true;  // false: a warning (beyond the design margins, still possible)
+        std::string text;   // "FILE: problem"
+    };
+
+    // Jump reach with margin: a held running jump clears 8.1 and a double
+    // jump 10.6; a double jump climbs about 5.2.
+    static constexpr int MaxGap = 10;       // tiles, any jump
+    static constexpr int EasyGap = 6;       // tiles, a held jump
+    static constexpr float MaxClimb = 5.0f; // world units, any jump
+    static constexpr float EasyClimb = 4.0f;
+
+    static std::vector<Finding> Lint(const std::string& path);
+    // The geometric checks alone, on an already read map.
+    static void CheckPath(const TiledMap& map, std::vector<Finding>& out);
+};
+
+}  // namespace hop

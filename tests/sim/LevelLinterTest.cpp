@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "levels/TiledMap.hpp"
+#include "sim/LevelLinter.hpp"
+
+namespace hop::test {
+namespace {
+
+// A map from rows (top first, y = 8 at the top, x = 0 at the left): '#'
+// ground, 'S' the start marker's cell, 'F' the finish.
+TiledMap Sketch(const std::vector<std::string>& rows) {
+    TiledMap map;
+    map.path = "sketch.tmj";
+    map.width = static_cast<int>(rows[0].size());
+    map.height = static_cast<int>(rows.size());
+    map.originX = 0;
+    map.originY = 8;
+    MapTileLayer ground;
+    ground.name = "Ground";
+    ground.width = map.width;
+    ground.height = map.height;
+    ground.properties["layer"].stringValue = "Ground";
+    for (int r = 0; r < map.height; ++r)
+        for (int c = 0; c < map.width; ++c) {
+            const char ch = rows[r][c];
+            ground.tiles.push_back(ch == '#' ? 1 : 0);
+            if (ch == 'S' || ch == 'F') {
+                MapObject o;
+                o.kind = ch == 'S' ? "PlayerStart" : "Finish";
+                // The marker sits 1.25 above its cell's bottom edge.
+                o.position = {c + 0.5f, 8.0f - r - 1 + 1.25f};
+                map.objects.push_back(o);
+            }
+        }
+    map.tileLayers.push_back(ground);
+    return map;
+}
+
+struct PathCase {
+    const char* name;
+    std::vector<std::string> rows;
+    int errors;
+    int warnings;
+    const char* message;  // in the first finding, if any
+};
+
+class LevelPath : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(LevelPath, GapsAndLedgesWithinTheJumps) {
+    const PathCase& c = GetParam();
+    std::vector<LevelLinter::Finding> out;
+    LevelLinter::CheckPath(Sketch(c.rows), out);
+    int errors = 0, warnings = 0;
+    for (auto& f : out) (f.error ? errors : warnings)++;
+    EXPECT_EQ(errors, c.errors);
+    EXPECT_EQ(warnings, c.warnings);
+    if (!out.empty()) EXPECT_NE(out[0].text.find(c.message), std::string::npos) << out[0].text;
+}
+
+// Rows: 13 rows, ground top at y = -4 (row 12 is the ground row).
+std::vector<std::string> Rows(const std::string& top5, const std::string& ground) {
+    std::vector<std::string> rows(13, std::string(ground.size(), ' '));
+    for (int i = 0; i < 5; ++i) rows[7 + i] = top5.substr(i * ground.size(), ground.size());
+    rows[12] = ground;
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelPath,
+    ::testing::Values(
+        PathCase{"flat", Rows(std::string(4 * 20, ' ') + " S                F  ", std::string(20, '#')), 0, 0, ""},
+        PathCase{"gap_of_five", Rows(std::string(4 * 20, ' ') + " S                F  ", "#####     ##########"), 0, 0, ""},
+        PathCase{"gap_of_eight_needs_a_double_jump", Rows(std::string(4 * 20, ' ') + " S                F  ", "####        ########"),
+                 0, 1, "a gap of 8 tiles"},
+        PathCase{"gap_of_twelve_is_too_wide", Rows(std::string(4 * 20, ' ') + " S                F  ", "###            #####"),
+                 1, 0, "wider than any jump"},
+        PathCase{"ledge_of_three", Rows(std::string(2 * 20, ' ') + "          ##########" + "          ##########" +
+                                            " S        #######F##", std::string(20, '#')),
+                 0, 0, ""},
+        PathCase{"wall_of_six", [] {
+                     std::vector<std::string> r(13, std::string(20, ' '));
+                     for (int i = 6; i < 12; ++i) r[i] = "          ##########";
+                     r[11] = " S        ##########";
+                     r[5] = "                F   ";
+                     r[12] = std::string(20, '#');
+                     return r;
+                 }(), 1, 0, "wall rises"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LevelLinter, ALevelThatDoesNotLoadIsAnError) {
+    auto findings = LevelLinter::Lint("/nonexistent/Level9.tmj");
+    ASSERT_FALSE(findings.empty());
+    EXPECT_TRUE(findings[0].error);
+    EXPECT_NE(findings[0].text.find("Level9.tmj: cannot open"), std::string::npos);
+    auto shipped = LevelLinter::Lint(std::string(HOPSCAPE_TEST_DATA) + "/levels/flat.tmj");
+    for (auto& f : shipped) EXPECT_FALSE(f.error) << f.text;
+}
+
+}  // namespace
+}  // namespace hop::test
