@@ -1,7 +1,12 @@
 #include "app/GameRegistry.hpp"
 
+#include "core/GameConfiguration.hpp"
+#include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
+#include "core/SoundManager.hpp"
 #include "engine/Engine.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "hazards/HazardKinds.hpp"
 #include "levels/CoreKinds.hpp"
 #include "levels/LevelLoader.hpp"
 #include "levels/LevelTemplate.hpp"
@@ -15,6 +20,7 @@ namespace hop {
 void GameRegistry::RegisterKinds() {
     PrefabRegistry& kinds = PrefabRegistry::Get();
     CoreKinds::Register(kinds);
+    HazardKinds::Register(kinds);
 }
 
 void GameRegistry::RegisterAll(Engine& engine) {
@@ -31,8 +37,14 @@ void GameRegistry::RegisterAll(Engine& engine) {
     // The menu scene; it gains its panels as the menus are built. Until
     // then it shows the drawing and input test scene.
     engine.RegisterScene(MenuScene, [](Scene& scene, std::string& error) {
-        scene.Create("Levels");
-        return DemoScene::Build(scene, error);
+        GameObject& root = scene.Create("Levels");
+        // The progress store and the sound switches live from the first scene on.
+        scene.Create("PlayerInfo").Add<PlayerInfo>();
+        SoundManager::CreateAudio(scene.Create("Audio"));
+        auto& configuration = root.Add<GameConfiguration>();
+        if (!DemoScene::Build(scene, error)) return false;
+        if (GameObject* canvas = scene.Find("Canvas")) configuration.CanvasScaler = canvas->Get<Canvas>();
+        return true;
     });
 }
 

@@ -2,7 +2,13 @@
 
 #include <array>
 
+#include "boosts/BoostButtons.hpp"
+#include "boosts/BoostsController.hpp"
+#include "core/GameConfiguration.hpp"
 #include "core/GameObjects.hpp"
+#include "core/PlayerInfo.hpp"
+#include "core/SoundManager.hpp"
+#include "core/ThemeController.hpp"
 #include "engine/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraConfiner.hpp"
@@ -15,6 +21,7 @@
 #include "levels/LevelContext.hpp"
 #include "levels/ReplayRecorder.hpp"
 #include "player/PlayerPrefab.hpp"
+#include "world/ObjectsController.hpp"
 
 namespace hop {
 namespace {
@@ -33,6 +40,11 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     GameObject& root = scene.Create("Level");
     level.levelRoot = &root;
     auto& registry = root.Add<GameObjects>();
+    // The progress store: the first scene's object survives, later ones
+    // destroy themselves.
+    scene.Create("PlayerInfo").Add<PlayerInfo>();
+    SoundManager::CreateAudio(scene.Create("Audio"));
+    root.Add<ObjectsController>();
 
     // The screen's controls: left and right bottom left, jump bottom right.
     GameObject& screen = scene.Create("GameScreen");
@@ -45,12 +57,20 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     UiButton& left = MakeButton(scene, screen, "left", "sprites/ui/button_left.svg", {0, 0}, {40, 40}, 130);
     UiButton& right = MakeButton(scene, screen, "right", "sprites/ui/button_right.svg", {0, 0}, {200, 40}, 130);
     UiButton& jump = MakeButton(scene, screen, "jump", "sprites/ui/button_jump.svg", {1, 0}, {-40, 40}, 150);
+    const BoostButtons::Hud hud = BoostButtons::Build(scene, screen);
+    auto& configuration = root.Add<GameConfiguration>();
+    configuration.CanvasScaler = screen.Get<Canvas>();
+    configuration.playMenuMusic = false;
 
     auto& recorder = root.Add<ReplayRecorder>();
     for (UiButton* b : {&left, &right, &jump}) recorder.Watch(*b, true);
+    for (const Ref<UiButton>& b : hud.buttons)
+        if (b) recorder.Watch(*b, false);
 
     GameObject& player = PlayerPrefab::Create(scene, {0, 0}, &left, &right, &jump);
     registry.Player = Ref<GameObject>(&player);
+    BoostButtons::Wire(player, hud);
+    scene.Create("Shop", &screen).Add<BoostsController>().Player = Ref<GameObject>(&player);
     level.player = Ref<GameObject>(&player);
 
     // The camera follows the player inside the zone: the whole level's band.
@@ -67,7 +87,10 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     });
 
     GameObject& background = scene.Create("Background");
-    background.Add<ParallaxLayer>(Sprite::Load("sprites/backgrounds/forest.svg"), 0.0f);
+    auto& themes = background.Add<ThemeController>();
+    for (int t = 0; t < ThemeCount; ++t)
+        themes.ThemeBackgorunds[static_cast<size_t>(t)] = Sprite::Load(ThemeController::BackgroundAsset(static_cast<Theme>(t)));
+    themes.ThemeImage = &background.Add<ParallaxLayer>(Sprite{}, 0.0f);
     return true;
 }
 

@@ -2,13 +2,18 @@
 
 #include <string>
 
+#include "boosts/ShieldController.hpp"
+#include "core/GameLoopController.hpp"
+#include "core/GameObjects.hpp"
 #include "core/Layers.hpp"
 #include "engine/Engine.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CircleCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/UiButton.hpp"
+#include "flow/GameOverController.hpp"
 #include "player/CollisionController.hpp"
 #include "player/PuffMovement.hpp"
 #include "player/Restore.hpp"
@@ -38,6 +43,17 @@ GameObject& CreatePuff(Scene& scene, const char* name, Vec2 position,
     return o;
 }
 
+// The shield bubble: a child collider of the player's body on a layer of
+// its own that enemies meet; shown (and so colliding) only during a shield.
+SpriteRenderer& CreateBubble(Scene& scene, GameObject& player) {
+    GameObject& o = scene.Create(GameObjects::BubbleName, &player);
+    o.SetLayer(PlayerPrefab::BubbleLayer);
+    o.Add<CircleCollider>(PlayerPrefab::BubbleRadius).SetTrigger(true);
+    auto& sprite = o.Add<SpriteRenderer>(Sprite::Load("sprites/player/bubble.svg"), PlayerPrefab::SortingOrder + 1);
+    o.SetActive(false);
+    return sprite;
+}
+
 }  // namespace
 
 GameObject& PlayerPrefab::Create(Scene& scene, Vec2 position, UiButton* leftButton, UiButton* rightButton,
@@ -64,7 +80,11 @@ GameObject& PlayerPrefab::Create(Scene& scene, Vec2 position, UiButton* leftButt
     scene.Create("muzzle", &o).SetLocalPosition(MuzzlePosition);
 
     o.Add<playerLife>();
+    auto& shield = o.Add<ShieldController>();
+    shield.Bubble = &CreateBubble(scene, o);
     o.Add<Restore>();
+    o.Add<GameLoopController>();
+    o.Add<GameOverController>();
     auto& jump = o.Add<playerJump>();
     auto& run = o.Add<player>();
     run.leftButton = leftButton;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Layers.hpp"
 #include "engine/Math.hpp"
 
 namespace hop {
@@ -10,7 +11,8 @@ class player;
 
 // Builds the player object of the level template: the object named "player"
 // on the Player layer with its body, box, foot points, muzzle, animator and
-// sprite, the movement components wired together, and the double-jump puff
+// sprite, the movement, lives and shield components wired together, the
+// shield bubble (a hidden child), and the double-jump puff
 // beside it (not a child: the puff stays where the jump happened).
 class PlayerPrefab {
 public:
@@ -22,6 +24,8 @@ public:
     static constexpr Vec2 FootPoints[3] = {{-0.3f, -0.75f}, {0.0f, -0.75f}, {0.3f, -0.75f}};
     static constexpr Vec2 MuzzlePosition{0.45f, 0.1f};  // hand, mirrored with the player
     static constexpr int SortingOrder = 5;              // between the ground (-2) and a sinking ground (11)
+    static constexpr float BubbleRadius = 1.0f;         // world units
+    static constexpr int BubbleLayer = Layers::EnemyDie;  // meets enemies, not on the Player layer
 
     // The buttons are the HUD's; any of them may be null (a scene without a
     // HUD, or a test that calls the handlers itself).

@@ -9,6 +9,7 @@
 #include "player/player.hpp"
 #include "player/playerJump.hpp"
 #include "player/playerLife.hpp"
+#include "world/ObjectsController.hpp"
 
 namespace hop {
 
@@ -32,6 +33,7 @@ void PlayerStartCoordinates::OnSetup() {
         }
         if (auto* anim = p->Get<Animator>()) anim->SetTrigger("restore");
     }
+    if (ObjectsController::Instance) ObjectsController::Instance->SetEdgesFromCameraZone();
     // The marker acts once per scene load.
     gameObject().SetActive(false);
 }

@@ -3,7 +3,8 @@
 
 namespace hop {
 
-// A death zone under a pit: the player falling in ends the run.
+// A death zone under a pit: the active player falling in ends the run at
+// once, whatever the lives.
 class playerDieAnimation : public Component {
 public:
     void OnTriggerEnter(Collider& other) override;

@@ -1,16 +1,35 @@
 #pragma once
-#include "engine/Component.hpp"
+#include "boosts/Boost.hpp"
+#include "engine/Math.hpp"
 
 namespace hop {
 
-// The player's lives for the current run and whether the player is alive and
-// in control. Movement, jump and input run only while it is active.
-class playerLife : public Component {
-public:
-    void OnSetup() override { Begin(); }
+class ShieldController;
+class UiImage;
 
-    // Level reset: one life, player active.
+// The player's lives for the current run (at most three, shown as hearts),
+// whether the player is alive and in control, the damage rule every hurting
+// object relies on, and the LIFE boost. Movement, jump and input run only
+// while it is active.
+class playerLife : public Boost {
+public:
+    static constexpr int MaxLives = 3;
+    static constexpr Color LifeColorFilled{1, 1, 1, 1};
+    static constexpr Color LifeColorNotFilled{1, 1, 1, 0.5f};
+
+    void OnSetup() override;
+    void OnStep() override;
+
+    // Everything that hurts the player calls this. Ignored while the shield
+    // or the unstoppable state is on, and once the player is dead.
+    void LostLife();
+    // A life pickup.
+    void AddLife();
+    // Level reset: shield reset, one life, player active.
     void Begin();
+    // The respawn after a continue: two lives and a short protection.
+    void Restore();
+    void SetNumberOfLives(int lives);
     // Level completion, game over and a special area's passage take control
     // away; the passage gives it back.
     void Deactivate() { isActive_ = false; }
@@ -18,9 +37,18 @@ public:
 
     bool IsActive() const { return isActive_; }
 
+    void OnBoostClick() override;
+    int BoostsLeft() const override;
+    hop::BoostType BoostType() const override { return hop::BoostType::LIFE; }
+
+    Ref<UiImage> life1, life2, life3;  // the hearts; set in the scene
+    Ref<ShieldController> shieldController;
     int livesLeft = 0;  // 0 to 3
 
 private:
+    void UpdateHearts();
+    ShieldController* Shield();
+
     bool isActive_ = false;  // false until the first level reset
 };
 

@@ -17,6 +17,7 @@
 #include "levels/LevelLoader.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/TraceProbe.hpp"
+#include "world/ObjectsController.hpp"
 
 namespace hop {
 namespace {
@@ -141,8 +142,9 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
             if (o.summary) {
                 TraceProbe::Sample s;
                 TraceProbe::Read(s);
-                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"running\"}\n",
-                             static_cast<unsigned long long>(Time::StepIndex()), s.x, s.y);
+                const int awake = ObjectsController::Instance ? ObjectsController::Instance->AwakeCount() : 0;
+                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"running\",\"awake\":%d}\n",
+                             static_cast<unsigned long long>(Time::StepIndex()), s.x, s.y, awake);
             }
         }
     }

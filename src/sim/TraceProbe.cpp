@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "boosts/ShieldController.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/anim/Animator.hpp"
@@ -24,7 +25,14 @@ bool TraceProbe::Read(Sample& s) {
         s.vy = rb->velocity().y;
     }
     if (auto* pl = p->Get<player>()) s.horizontal = pl->horizontal;
-    if (auto* life = p->Get<playerLife>()) s.active = life->IsActive();
+    if (auto* life = p->Get<playerLife>()) {
+        s.active = life->IsActive();
+        s.lives = life->livesLeft;
+    }
+    if (auto* shield = p->Get<ShieldController>()) {
+        s.shield = shield->boostState == ShieldController::ShieldState::SHIELD;
+        s.unstoppable = shield->boostState == ShieldController::ShieldState::UNSTOPPABLE;
+    }
     if (auto* anim = p->Get<Animator>()) {
         s.jumping = anim->GetBool("jumping");
         s.falling = anim->GetBool("falling");
@@ -45,9 +53,11 @@ std::string TraceProbe::Line(long step, double t, const Sample& s) {
     char buf[384];
     std::snprintf(buf, sizeof buf,
                   "{\"step\":%ld,\"t\":%.2f,\"x\":%.4f,\"y\":%.4f,\"vx\":%.4f,\"vy\":%.4f,\"ground\":\"%s\","
-                  "\"horizontal\":%.4f,\"jumping\":%s,\"falling\":%s,\"active\":%s}",
+                  "\"horizontal\":%.4f,\"jumping\":%s,\"falling\":%s,\"active\":%s,\"lives\":%d,"
+                  "\"shield\":%s,\"unstoppable\":%s}",
                   step, t, s.x, s.y, s.vx, s.vy, s.ground, s.horizontal, s.jumping ? "true" : "false",
-                  s.falling ? "true" : "false", s.active ? "true" : "false");
+                  s.falling ? "true" : "false", s.active ? "true" : "false", s.lives, s.shield ? "true" : "false",
+                  s.unstoppable ? "true" : "false");
     return buf;
 }
 

@@ -11,6 +11,8 @@ public:
         const char* ground = "none";
         float horizontal = 0;
         bool jumping = false, falling = false, active = false;
+        int lives = 0;
+        bool shield = false, unstoppable = false;
     };
     static bool Read(Sample& out);  // false without a player
     // One trace line (no newline) for physics step `step` at time `t`.

@@ -1,0 +1,52 @@
+#include "boosts/Boost.hpp"
+
+#include <cstdio>
+
+#include "core/AnalyticsController.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiText.hpp"
+
+namespace hop {
+
+void Boost::InitButtons() {
+    const Ref<Boost> self(this);
+    for (size_t i = 0; i < Buttons.size(); ++i) {
+        UiButton* button = Buttons[i].get();
+        if (!button) continue;
+        const bool fromPause = i == 1;
+        button->AddClickListener([self, fromPause] {
+            if (Boost* b = self.get()) b->BoostClick(fromPause);
+        });
+    }
+}
+
+void Boost::BoostClick(bool clickFromPause) {
+    // An empty stock opens the in-level shop on this boost once that shop
+    // exists; until then the tap only shows the empty indicator.
+    if (BoostsLeft() < 1) return;
+    OnBoostClick();
+    // Reported even when the boost could not act (the LIFE boost at full
+    // lives): the tap is what the analytics count.
+    AnalyticsController::ItemSpent(clickFromPause ? AnalyticsController::FromPause : AnalyticsController::FromGame,
+                                   BoostTypeName(BoostType()));
+}
+
+void Boost::UpdateBoost() {
+    const int n = BoostsLeft();
+    char digits[16];
+    const int length = std::snprintf(digits, sizeof digits, "%d", n);
+    for (const Ref<UiText>& label : Texts) {
+        UiText* text = label.get();
+        if (!text) continue;
+        text->SetText(digits, static_cast<size_t>(length > 0 ? length : 0));
+        text->gameObject().SetActive(n != 0);
+    }
+    for (const Ref<UiButton>& ref : Buttons) {
+        UiButton* button = ref.get();
+        if (!button) continue;
+        if (GameObject* indicator = button->gameObject().GetChild(EmptyIndicatorIndex)) indicator->SetActive(n == 0);
+    }
+}
+
+}  // namespace hop
