@@ -7,10 +7,12 @@
 #include "engine/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "hazards/HazardKinds.hpp"
+#include "enemies/EnemyKinds.hpp"
 #include "levels/CoreKinds.hpp"
 #include "levels/LevelLoader.hpp"
 #include "levels/LevelTemplate.hpp"
 #include "levels/PrefabRegistry.hpp"
+#include "pickups/PickupKinds.hpp"
 #include "engine/demo/DemoScene.hpp"
 
 #include <filesystem>
@@ -20,6 +22,8 @@ namespace hop {
 void GameRegistry::RegisterKinds() {
     PrefabRegistry& kinds = PrefabRegistry::Get();
     CoreKinds::Register(kinds);
+    EnemyKinds::Register(kinds);
+    PickupKinds::Register(kinds);
     HazardKinds::Register(kinds);
 }
 

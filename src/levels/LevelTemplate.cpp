@@ -3,6 +3,7 @@
 #include <array>
 
 #include "boosts/BoostButtons.hpp"
+#include "boosts/ShootHud.hpp"
 #include "boosts/BoostsController.hpp"
 #include "core/GameConfiguration.hpp"
 #include "core/GameObjects.hpp"
@@ -20,6 +21,7 @@
 #include "engine/ui/UiRect.hpp"
 #include "levels/LevelContext.hpp"
 #include "levels/ReplayRecorder.hpp"
+#include "pickups/GemHud.hpp"
 #include "player/PlayerPrefab.hpp"
 #include "world/ObjectsController.hpp"
 
@@ -58,6 +60,9 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     UiButton& right = MakeButton(scene, screen, "right", "sprites/ui/button_right.svg", {0, 0}, {200, 40}, 130);
     UiButton& jump = MakeButton(scene, screen, "jump", "sprites/ui/button_jump.svg", {1, 0}, {-40, 40}, 150);
     const BoostButtons::Hud hud = BoostButtons::Build(scene, screen);
+    // Until the game screen owns them: the shoot button and the two counters.
+    const ShootHud::Hud shootHud = ShootHud::Build(scene, screen);
+    UiText& gemCounter = GemHud::Build(scene, screen);
     auto& configuration = root.Add<GameConfiguration>();
     configuration.CanvasScaler = screen.Get<Canvas>();
     configuration.playMenuMusic = false;
@@ -66,10 +71,13 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     for (UiButton* b : {&left, &right, &jump}) recorder.Watch(*b, true);
     for (const Ref<UiButton>& b : hud.buttons)
         if (b) recorder.Watch(*b, false);
+    recorder.Watch(*shootHud.shoot, false);
 
     GameObject& player = PlayerPrefab::Create(scene, {0, 0}, &left, &right, &jump);
     registry.Player = Ref<GameObject>(&player);
     BoostButtons::Wire(player, hud);
+    ShootHud::Wire(player, shootHud);
+    GemHud::Wire(player, gemCounter);
     scene.Create("Shop", &screen).Add<BoostsController>().Player = Ref<GameObject>(&player);
     level.player = Ref<GameObject>(&player);
 
@@ -80,6 +88,7 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     auto& camera = cameraRig.Add<Camera>();
     camera.target = Ref<GameObject>(&player);
     camera.confiner = Ref<CameraConfiner>(&confiner);
+    GemHud::AddMagnet(scene, cameraRig);
     level.finishers.push_back([&confiner](LevelContext& l) {
         const float right = (l.hasFinish ? l.finishX : 270.0f - FinishMargin) + FinishMargin;
         confiner.SetPolygonPoints({Vec2{LevelLeft, -BandHalfHeight}, Vec2{LevelLeft, BandHalfHeight},

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "boosts/AnanasController.hpp"
+#include "boosts/Bullet.hpp"
+#include "boosts/BulletManager.hpp"
 #include "boosts/ShieldController.hpp"
 #include "core/GameLoopController.hpp"
 #include "core/GameObjects.hpp"
@@ -14,6 +17,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "flow/GameOverController.hpp"
+#include "flow/Scores.hpp"
 #include "player/CollisionController.hpp"
 #include "player/PuffMovement.hpp"
 #include "player/Restore.hpp"
@@ -77,9 +81,17 @@ GameObject& PlayerPrefab::Create(Scene& scene, Vec2 position, UiButton* leftButt
         foot.SetLocalPosition(FootPoints[i]);
         collision.playerGroundPoints.emplace_back(&foot);
     }
-    scene.Create("muzzle", &o).SetLocalPosition(MuzzlePosition);
+    GameObject& muzzle = scene.Create("muzzle", &o);
+    muzzle.SetLocalPosition(MuzzlePosition);
 
     o.Add<playerLife>();
+    o.Add<AnanasController>();
+    auto& bullets = o.Add<BulletManager>();
+    bullets.bulletObject = &Bullet::CreateTemplate(scene);
+    bullets.startBulletPosition = &muzzle;
+    bullets.bulletSpeed = BulletSpeed;
+    bullets.poolSize = BulletPoolSize;
+    o.Add<Scores>();
     auto& shield = o.Add<ShieldController>();
     shield.Bubble = &CreateBubble(scene, o);
     o.Add<Restore>();

@@ -143,8 +143,8 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
                 TraceProbe::Sample s;
                 TraceProbe::Read(s);
                 const int awake = ObjectsController::Instance ? ObjectsController::Instance->AwakeCount() : 0;
-                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"running\",\"awake\":%d}\n",
-                             static_cast<unsigned long long>(Time::StepIndex()), s.x, s.y, awake);
+                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"running\",\"awake\":%d,\"gems\":%d}\n",
+                             static_cast<unsigned long long>(Time::StepIndex()), s.x, s.y, awake, s.gems);
             }
         }
     }

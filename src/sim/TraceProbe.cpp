@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "boosts/AnanasController.hpp"
 #include "boosts/ShieldController.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "flow/Scores.hpp"
 #include "player/CollisionController.hpp"
 #include "player/player.hpp"
 #include "player/playerLife.hpp"
@@ -33,6 +35,8 @@ bool TraceProbe::Read(Sample& s) {
         s.shield = shield->boostState == ShieldController::ShieldState::SHIELD;
         s.unstoppable = shield->boostState == ShieldController::ShieldState::UNSTOPPABLE;
     }
+    if (auto* scores = p->Get<Scores>()) s.gems = scores->coinsSum;
+    if (auto* ananas = p->Get<AnanasController>()) s.pineapples = ananas->ananasLeft;
     if (auto* anim = p->Get<Animator>()) {
         s.jumping = anim->GetBool("jumping");
         s.falling = anim->GetBool("falling");
@@ -54,10 +58,10 @@ std::string TraceProbe::Line(long step, double t, const Sample& s) {
     std::snprintf(buf, sizeof buf,
                   "{\"step\":%ld,\"t\":%.2f,\"x\":%.4f,\"y\":%.4f,\"vx\":%.4f,\"vy\":%.4f,\"ground\":\"%s\","
                   "\"horizontal\":%.4f,\"jumping\":%s,\"falling\":%s,\"active\":%s,\"lives\":%d,"
-                  "\"shield\":%s,\"unstoppable\":%s}",
+                  "\"shield\":%s,\"unstoppable\":%s,\"gems\":%d,\"pineapples\":%d}",
                   step, t, s.x, s.y, s.vx, s.vy, s.ground, s.horizontal, s.jumping ? "true" : "false",
                   s.falling ? "true" : "false", s.active ? "true" : "false", s.lives, s.shield ? "true" : "false",
-                  s.unstoppable ? "true" : "false");
+                  s.unstoppable ? "true" : "false", s.gems, s.pineapples);
     return buf;
 }
 

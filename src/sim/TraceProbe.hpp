@@ -13,6 +13,8 @@ public:
         bool jumping = false, falling = false, active = false;
         int lives = 0;
         bool shield = false, unstoppable = false;
+        int gems = 0;        // picked up in this run
+        int pineapples = 0;  // left to throw
     };
     static bool Read(Sample& out);  // false without a player
     // One trace line (no newline) for physics step `step` at time `t`.
