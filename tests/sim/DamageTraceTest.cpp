@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "sim/LevelRunner.hpp"
+
+namespace hop::test {
+namespace {
+namespace fs = std::filesystem;
+
+// damage.tmj is the flat map with two stacked damage triggers at x 2..3 and
+// two more at x 26..27, in the way of a player running right from x -3.5.
+class DamageTraceTest : public ::testing::Test {
+protected:
+    DamageTraceTest() {
+        dir = fs::temp_directory_path() / ("hopscape-damage-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    ~DamageTraceTest() override { fs::remove_all(dir); }
+
+    std::vector<nlohmann::json> RunTrace(const std::string& input, long steps) {
+        const std::string script = (dir / "input.txt").string();
+        std::ofstream(script) << input;
+        RunOptions o;
+        o.level = std::string(HOPSCAPE_TEST_DATA) + "/levels/damage.tmj";
+        o.input = script;
+        o.steps = steps;
+        o.trace = (dir / "trace.jsonl").string();
+        FILE* out = std::tmpfile();
+        FILE* err = std::tmpfile();
+        EXPECT_EQ(LevelRunner::Run(o, out, err), 0);
+        std::fclose(out);
+        std::fclose(err);
+        std::vector<nlohmann::json> lines;
+        std::ifstream in(o.trace);
+        for (std::string l; std::getline(in, l);) lines.push_back(nlohmann::json::parse(l));
+        return lines;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(DamageTraceTest, EachStackOfHazardsCostsOneLifeAndABlink) {
+    // Full lives from the LIFE boost, then a run through both stacks.
+    const auto t = RunTrace("5 boost-life\n10 right\n", 350);
+    ASSERT_EQ(t.size(), 350u);
+    EXPECT_EQ(t[4]["lives"], 1);
+    EXPECT_EQ(t[6]["lives"], 3);
+    int previous = 3, hits = 0;
+    size_t firstHit = 0;
+    for (size_t s = 6; s < t.size(); ++s) {
+        const int lives = t[s]["lives"];
+        EXPECT_GE(lives, previous - 1) << "step " << s;  // never two at once
+        if (lives < previous) {
+            ++hits;
+            if (!firstHit) firstHit = s;
+            EXPECT_TRUE(t[s]["unstoppable"].get<bool>()) << "step " << s;
+        }
+        previous = lives;
+        EXPECT_FALSE(t[s]["shield"].get<bool>());
+    }
+    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(t.back()["lives"], 1);
+    EXPECT_TRUE(t.back()["active"].get<bool>());
+    // The blink lasts two seconds: 100 steps.
+    ASSERT_GT(firstHit, 0u);
+    EXPECT_TRUE(t[firstHit + 98]["unstoppable"].get<bool>());
+    EXPECT_FALSE(t[firstHit + 101]["unstoppable"].get<bool>());
+}
+
+TEST_F(DamageTraceTest, TheShieldCarriesThePlayerThroughUnhurt) {
+    const auto t = RunTrace("5 boost-shield\n10 right\n", 300);
+    ASSERT_EQ(t.size(), 300u);
+    EXPECT_TRUE(t[6]["shield"].get<bool>());
+    for (size_t s = 6; s < t.size(); ++s) EXPECT_EQ(t[s]["lives"], 1) << "step " << s;
+    EXPECT_TRUE(t.back()["shield"].get<bool>());
+}
+
+TEST_F(DamageTraceTest, OneLifeAndTwoHazardsEndTheRunOnce) {
+    const auto t = RunTrace("10 right\n", 150);
+    size_t dead = 0;
+    for (size_t s = 0; s < t.size() && !dead; ++s)
+        if (!t[s]["active"].get<bool>()) dead = s;
+    ASSERT_GT(dead, 0u);
+    for (size_t s = dead; s < t.size(); ++s) {
+        EXPECT_EQ(t[s]["lives"], 0) << "step " << s;
+        EXPECT_FALSE(t[s]["unstoppable"].get<bool>()) << "step " << s;
+    }
+    EXPECT_LT(t.back()["y"].get<double>(), t[dead]["y"].get<double>());  // falling out of the world
+}
+
+}  // namespace
+}  // namespace hop::test
