@@ -25,7 +25,7 @@ public:
     // Labels show the stock (hidden at 0); the empty indicators show at 0.
     void UpdateBoost();
 
-    std::vector<Ref<UiText>> Texts;       // set in the scene
+    std::vector<Ref<UiText>> Texts;        // set in the scene
     std::array<Ref<UiButton>, 2> Buttons;  // [0] the level's HUD, [1] the pause panel; set in the scene
 
 protected:

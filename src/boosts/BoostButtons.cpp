@@ -49,8 +49,8 @@ BoostButtons::Hud BoostButtons::Build(Scene& scene, GameObject& canvas) {
     UiImage& bar = Picture(scene, canvas, "shieldBar", "sprites/ui/bar_fill.svg", {0, 1}, ShieldBarAt, ShieldBarSize);
     bar.raycastTarget = false;
     bar.gameObject().SetActive(false);
-    Picture(scene, bar.gameObject(), "frame", "sprites/ui/bar_frame.svg", {0, 0}, {0, 0}, ShieldBarSize)
-        .raycastTarget = false;
+    Picture(scene, bar.gameObject(), "frame", "sprites/ui/bar_frame.svg", {0, 0}, {0, 0}, ShieldBarSize).raycastTarget =
+        false;
     hud.shieldBar = &bar;
 
     for (int t = 0; t < BoostTypeCount; ++t) {

@@ -20,7 +20,7 @@ public:
     // None for a type the player does not carry.
     Boost* Item(BoostType type) const;
 
-    Ref<GameObject> Player;  // set in the scene
+    Ref<GameObject> Player;                         // set in the scene
     std::array<Ref<Boost>, BoostTypeCount> Boosts;  // by BoostType, built on set-up
 };
 

@@ -18,8 +18,8 @@ constexpr Color Rgba8(int r, int g, int b, int a) {
             static_cast<float>(a) / 255.0f};
 }
 constexpr Color White{1, 1, 1, 1};
-constexpr float ShieldColorStep = 1.0f;        // seconds of blend one way
-constexpr float UnstoppableColorStep = 0.1f;   // seconds per blink phase
+constexpr float ShieldColorStep = 1.0f;       // seconds of blend one way
+constexpr float UnstoppableColorStep = 0.1f;  // seconds per blink phase
 
 void SetPlayerEnemyContacts(bool on) { Physics::SetLayerCollision(Layers::Player, Layers::Enemy, on); }
 

@@ -18,8 +18,8 @@ class ShieldController : public Boost {
 public:
     enum class ShieldState { SHIELD = 0, UNSTOPPABLE = 1, NONE = 2 };
 
-    static constexpr float unstoppableDuration = 2.0f;  // seconds
-    static constexpr float CheckPointExtra = 2.0f;      // seconds a checkpoint start adds
+    static constexpr float unstoppableDuration = 2.0f;   // seconds
+    static constexpr float CheckPointExtra = 2.0f;       // seconds a checkpoint start adds
     static constexpr float BoostShieldDuration = 30.0f;  // seconds of the SHIELD boost
     static const std::array<Color, 2> colorsShield;
     static const std::array<Color, 3> colorsUnstoppable;
@@ -42,10 +42,10 @@ public:
     hop::BoostType BoostType() const override { return hop::BoostType::SHIELD; }
 
     ShieldState boostState = ShieldState::NONE;
-    float boostStartTime = 0.0f;          // game seconds
+    float boostStartTime = 0.0f;  // game seconds
     float shieldBoostDuration = BoostShieldDuration;
-    Ref<UiImage> shieldDuration;          // the filled bar; set in the scene
-    Ref<SpriteRenderer> Bubble;           // on the child named "bubble"; set in the scene
+    Ref<UiImage> shieldDuration;  // the filled bar; set in the scene
+    Ref<SpriteRenderer> Bubble;   // on the child named "bubble"; set in the scene
     float colorTime = 0.0f;
     int colorIndex = 0;
 

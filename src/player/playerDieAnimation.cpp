@@ -15,8 +15,10 @@ void playerDieAnimation::OnTriggerEnter(Collider& other) {
     // Lives, shield and unstoppable state do not protect against a pit.
     auto* life = o.Get<playerLife>();
     if (!life || !life->IsActive()) return;
-    if (auto* gameOver = o.Get<GameOverController>()) gameOver->GameOverAnimation();
-    else life->Deactivate();
+    if (auto* gameOver = o.Get<GameOverController>())
+        gameOver->GameOverAnimation();
+    else
+        life->Deactivate();
     // The stocks used in this run are kept even though the run is lost.
     if (PlayerInfo* info = PlayerInfo::Instance.get()) info->SavePlayerData();
 }

@@ -29,8 +29,7 @@ TEST_F(BoostTest, TheLifeBoostDoesNothingWhenItCannotHelp) {
         int stock;
         bool dead;
     };
-    for (const Case c : {Case{"full lives", 3, 3, false}, Case{"empty stock", 1, 0, false},
-                         Case{"dead", 1, 3, true}}) {
+    for (const Case c : {Case{"full lives", 3, 3, false}, Case{"empty stock", 1, 0, false}, Case{"dead", 1, 3, true}}) {
         life->Begin();
         life->SetNumberOfLives(c.lives);
         info->boostLife = c.stock;

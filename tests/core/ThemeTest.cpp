@@ -13,10 +13,19 @@ struct ThemeCase {
 };
 
 TEST(ThemeTest, TwentyLevelsPerThemeAndEveryFifthInTheCastle) {
-    for (const ThemeCase c : {ThemeCase{1, Theme::FORREST}, {6, Theme::FORREST}, {19, Theme::FORREST},
-                              {5, Theme::CASTLE}, {10, Theme::CASTLE}, {100, Theme::CASTLE}, {21, Theme::DESERT},
-                              {41, Theme::SNOW}, {61, Theme::CANDY}, {99, Theme::CAVE}, {101, Theme::CASTLE},
-                              {119, Theme::CASTLE}, {121, Theme::CASTLE}})
+    for (const ThemeCase c : {ThemeCase{1, Theme::FORREST},
+                              {6, Theme::FORREST},
+                              {19, Theme::FORREST},
+                              {5, Theme::CASTLE},
+                              {10, Theme::CASTLE},
+                              {100, Theme::CASTLE},
+                              {21, Theme::DESERT},
+                              {41, Theme::SNOW},
+                              {61, Theme::CANDY},
+                              {99, Theme::CAVE},
+                              {101, Theme::CASTLE},
+                              {119, Theme::CASTLE},
+                              {121, Theme::CASTLE}})
         EXPECT_EQ(ThemeController::GetTheme(c.level), c.theme) << "level " << c.level;
 }
 
@@ -36,8 +45,8 @@ protected:
 };
 
 TEST_F(ThemeSceneTest, EachLevelShowsItsThemesBackground) {
-    for (const ThemeCase c : {ThemeCase{5, Theme::CASTLE}, {21, Theme::DESERT}, {6, Theme::FORREST}, {47, Theme::SNOW},
-                              {99, Theme::CAVE}})
+    for (const ThemeCase c :
+         {ThemeCase{5, Theme::CASTLE}, {21, Theme::DESERT}, {6, Theme::FORREST}, {47, Theme::SNOW}, {99, Theme::CAVE}})
         EXPECT_EQ(BackgroundOf("Level" + std::to_string(c.level)).id, 100 + static_cast<int>(c.theme))
             << "level " << c.level;
     // A special area's background, chosen over the level's own.
