@@ -23,7 +23,6 @@ namespace hop {
 namespace {
 // A whole level: 300 shown seconds of 61 steps each, plus a little.
 constexpr long kDefaultSteps = 300L * 61 + 500;
-constexpr uint64_t kSeed = 0x486F7073ull;
 
 void Apply(const InputScript::Event& e) {
     UiEventSystem* ui = UiEventSystem::Instance();
@@ -91,7 +90,7 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
 
     // Repeatable: fixed clocks and seed; progress only where asked.
     Time::ResetForTests();
-    Random::SetSeed(kSeed);
+    Random::SetSeed(Seed);
     auto store = SettingsStore::Open(o.dataDir.empty() ? ":memory:" : DataFolder::SettingsPath(o.dataDir));
     Settings::Use(store.get());
     int status = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace hop {
 // output: the seed and the clocks are fixed.
 class LevelRunner {
 public:
+    // Every headless run starts from this seed, so replays repeat exactly.
+    static constexpr uint64_t Seed = 0x486F7073ull;
     // Exit status: 0 done, 1 the level, script or data could not be used.
     static int Run(const RunOptions& options, FILE* out, FILE* err);
 };

@@ -11,8 +11,11 @@
 #include "engine/DataFolder.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/demo/DemoScene.hpp"
+#include "levels/LevelLoader.hpp"
 #include "sim/LevelLinter.hpp"
+#include "sim/LevelSolver.hpp"
 #include "sim/LevelRunner.hpp"
+#include "sim/MenuRunner.hpp"
 
 namespace hop {
 namespace {
@@ -36,6 +39,15 @@ constexpr const char* kUsage =
     "                                --trace writes one JSON line per physics step\n"
     "  lint LEVEL.tmj...             check level files: they load, hold one start and\n"
     "                                one finish, and the path needs no impossible jump\n"
+    "  solve --level N|FILE [--out FILE] [--tries N]\n"
+    "                                search for an input script that finishes a level\n"
+    "  menu [--input FILE] [--steps N] [--screenshot FILE.png [--at STEP]]... [--size WxH]\n"
+    "                                run the menu headless; the input script holds lines\n"
+    "                                \"STEP BUTTON\" (theme-0..4, slot-1..20, shop,\n"
+    "                                buy-life-0, players, skin-select-2, settings, sound,\n"
+    "                                levels-close ...) or \"STEP key:up|down|left|right|\n"
+    "                                enter|escape\"; a chosen level loads and runs on;\n"
+    "                                prints the scene, wallet and skin at the end\n"
     "  demo [--steps N] [--hold BUTTON]... [--screenshot FILE.png [--at STEP]]\n"
     "                                run the drawing test scene N steps (default 120)\n"
     "                                holding the named buttons; save the frame after\n"
@@ -107,6 +119,40 @@ int Run(const std::vector<std::string>& words, size_t at, const std::string& dat
     if (o.level.empty()) return BadArgs(err, "run needs --level N or --level FILE");
     if (o.at >= 0 && o.screenshot.empty()) return BadArgs(err, "run: --at needs --screenshot FILE");
     return LevelRunner::Run(o, out, err);
+}
+
+int Solve(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err) {
+    std::string level, outFile;
+    int tries = 4000;
+    for (size_t i = at; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        const bool hasValue = i + 1 < words.size();
+        if (w == "--level" && hasValue) level = words[++i];
+        else if (w == "--out" && hasValue) outFile = words[++i];
+        else if (w == "--tries" && hasValue && ParseInt(words[i + 1], tries) && tries > 0) ++i;
+        else return BadArgs(err, "solve: bad or incomplete option \"" + w + "\" (see --help)");
+    }
+    if (level.empty()) return BadArgs(err, "solve needs --level FILE");
+    if (!level.empty() && level.find('/') == std::string::npos && level.find(".tmj") == std::string::npos)
+        level = LevelLoader::LevelPath(std::atoi(level.c_str()));
+    const auto r = LevelSolver::Solve(level, tries, err);
+    if (!r.finished) {
+        std::fprintf(err, "hopscape-sim: solve: no script finishes %s within %d tries\n", level.c_str(), r.tries);
+        return 1;
+    }
+    if (outFile.empty()) {
+        std::fputs(r.script.c_str(), out);
+    } else {
+        FILE* f = std::fopen(outFile.c_str(), "w");
+        if (!f) {
+            std::fprintf(err, "hopscape-sim: %s: cannot write\n", outFile.c_str());
+            return 1;
+        }
+        std::fputs(r.script.c_str(), f);
+        std::fclose(f);
+    }
+    std::fprintf(err, "solve: finished at step %ld after %d tries\n", r.steps, r.tries);
+    return 0;
 }
 
 // Every problem on its own line; exit 1 when any is an error.
@@ -190,6 +236,8 @@ int SimCli::Main(const std::vector<std::string>& args, FILE* out, FILE* err) {
     if (words[0] == "demo") return Demo(words, 1, out, err);
     if (words[0] == "run") return Run(words, 1, dataDirGiven ? dataDir : "", out, err);
     if (words[0] == "lint") return Lint(words, 1, out, err);
+    if (words[0] == "menu") return MenuRunner::Main(words, 1, dataDirGiven ? dataDir : "", out, err);
+    if (words[0] == "solve") return Solve(words, 1, out, err);
     if (words[0] == "analytics") return Analytics(words, 1, dataDirGiven ? dataDir : "", out, err);
     return BadArgs(err, "unknown command \"" + words[0] + "\" (see --help)");
 }

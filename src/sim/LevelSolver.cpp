@@ -1,0 +1,159 @@
+#include "sim/LevelSolver.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/GameRegistry.hpp"
+#include "app/GameServices.hpp"
+#include "core/GameObjects.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Random.hpp"
+#include "engine/Settings.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/Time.hpp"
+#include "engine/ui/UiEventSystem.hpp"
+#include "flow/NextLevel.hpp"
+#include "levels/LevelLoader.hpp"
+#include "player/playerLife.hpp"
+#include "sim/InputScript.hpp"
+#include "sim/LevelRunner.hpp"
+
+namespace hop {
+namespace {
+constexpr long kMaxSteps = 300L * 61;
+constexpr int kStuckSteps = 150;  // no progress this long: blocked
+
+struct Attempt {
+    bool finished = false;
+    long failStep = 0;  // the step the run failed or finished at
+    float maxX = -1e9f;
+};
+
+// One replay from the level's start; stops at the finish or the failure.
+Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) {
+    Attempt a;
+    Time::ResetForTests();
+    Random::SetSeed(seed);
+    auto store = SettingsStore::Open(":memory:");
+    Settings::Use(store.get());
+    {
+        Engine engine;
+        GameServices services(engine);
+        GameRegistry::RegisterAll(engine);
+        engine.RegisterScene("Level1", [path](Scene& s, std::string& e) { return LevelLoader::Build(s, path, 1, e); });
+        if (!engine.LoadSceneNow("Level1")) return a;
+        GameObject* finish = engine.Find("Finish");
+        NextLevel* next = finish ? finish->Get<NextLevel>() : nullptr;
+        size_t ev = 0;
+        float bestX = -1e9f;
+        long bestAt = 0;
+        while (static_cast<long>(Time::StepIndex()) < kMaxSteps) {
+            while (ev < script.events.size() && script.events[ev].step <= static_cast<long>(Time::StepIndex())) {
+                auto& e = script.events[ev++];
+                auto* ui = UiEventSystem::Instance();
+                if (e.action == InputScript::Action::Press) ui->PressNamed(e.button);
+                else if (e.action == InputScript::Action::Release) ui->ReleaseNamed(e.button);
+                else ui->ClickNamed(e.button);
+            }
+            engine.RunFrame(1.0 / 60.0);
+            GameObject* p = GameObjects::Instance ? GameObjects::Instance->Player.get() : nullptr;
+            if (!p) break;
+            const float x = p->position().x;
+            a.maxX = std::max(a.maxX, x);
+            if (x > bestX + 0.05f) {
+                bestX = x;
+                bestAt = static_cast<long>(Time::StepIndex());
+            }
+            a.failStep = static_cast<long>(Time::StepIndex());
+            if (next && next->finished) {
+                a.finished = true;
+                break;
+            }
+            auto* life = p->Get<playerLife>();
+            if (life && !life->IsActive() && Time::StepIndex() > 5) break;
+            if (a.failStep - bestAt > kStuckSteps) break;
+        }
+    }
+    Settings::Use(nullptr);
+    return a;
+}
+
+struct Plan {
+    struct Jump {
+        long at;
+        long hold;
+        long doubleAt;  // 0: none (steps after the take-off)
+    };
+    std::vector<Jump> jumps;
+
+    InputScript Script() const {
+        InputScript s;
+        s.events.push_back({0, "right", InputScript::Action::Press, 0});
+        for (auto& j : jumps) {
+            s.events.push_back({j.at, "jump", InputScript::Action::Press, 0});
+            s.events.push_back({j.at + j.hold, "jump", InputScript::Action::Release, 0});
+            if (j.doubleAt > 0) {
+                s.events.push_back({j.at + j.doubleAt, "jump", InputScript::Action::Press, 0});
+                s.events.push_back({j.at + j.doubleAt + 12, "jump", InputScript::Action::Release, 0});
+            }
+        }
+        std::stable_sort(s.events.begin(), s.events.end(), [](auto& a, auto& b) { return a.step < b.step; });
+        return s;
+    }
+    std::string Text() const {
+        std::string t = "# found by hopscape-sim solve: hold right, jump where the run needs it\n";
+        for (auto& e : Script().events) t += InputScript::Format(e.step, e.button, e.action) + "\n";
+        return t;
+    }
+};
+
+bool Better(const Attempt& a, const Attempt& b) {
+    if (a.finished != b.finished) return a.finished;
+    if (a.finished) return a.failStep < b.failStep;
+    return a.maxX > b.maxX + 0.5f || (a.maxX > b.maxX - 0.5f && a.failStep > b.failStep);
+}
+}  // namespace
+
+LevelSolver::Result LevelSolver::Solve(const std::string& level, int maxTries, FILE* log) {
+    Result result;
+    const std::string path = level;
+    const uint64_t seed = LevelRunner::Seed;
+    Plan plan;
+    Attempt current = Play(path, plan.Script(), seed);
+    ++result.tries;
+    while (!current.finished && result.tries < maxTries) {
+        Plan bestPlan = plan;
+        Attempt best = current;
+        // Jumps start after the last planned landing, before the failure.
+        const long after = plan.jumps.empty() ? 0 : plan.jumps.back().at + 20;
+        for (long back = 4; back <= 90 && result.tries < maxTries; back += 3) {
+            const long at = current.failStep - back;
+            if (at <= after) break;
+            for (long hold : {5L, 13L, 24L})
+                for (long dbl : {0L, 16L, 26L}) {
+                    Plan candidate = plan;
+                    candidate.jumps.push_back({at, hold, dbl});
+                    Attempt a = Play(path, candidate.Script(), seed);
+                    ++result.tries;
+                    if (Better(a, best)) {
+                        best = a;
+                        bestPlan = candidate;
+                    }
+                }
+            if (best.finished) break;
+        }
+        if (!Better(best, current)) {
+            if (log) std::fprintf(log, "solve: stuck at x %.1f (step %ld)\n", current.maxX, current.failStep);
+            break;
+        }
+        plan = bestPlan;
+        current = best;
+        if (log) std::fprintf(log, "solve: %zu jumps, reaches x %.1f (tries %d)\n", plan.jumps.size(), current.maxX, result.tries);
+    }
+    result.finished = current.finished;
+    result.steps = current.failStep;
+    result.script = plan.Text();
+    return result;
+}
+
+}  // namespace hop
