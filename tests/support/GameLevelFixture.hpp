@@ -1,0 +1,119 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameRegistry.hpp"
+#include "app/GameServices.hpp"
+#include "core/GameObjects.hpp"
+#include "engine/Settings.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "levels/LevelContext.hpp"
+#include "levels/LevelTemplate.hpp"
+#include "levels/PrefabRegistry.hpp"
+#include "player/playerLife.hpp"
+#include "support/EngineFixture.hpp"
+#include "support/TerrainRows.hpp"
+
+namespace hop::test {
+
+// A whole level scene as the game builds it (the template's player, HUD,
+// sounds and activation) over terrain rows, with objects placed through the
+// registered kinds, stepped one physics step per frame.
+class GameLevelFixture : public EngineFixture {
+protected:
+    struct Place {
+        std::string kind;
+        Vec2 at;  // the centre of the object's cell (the map's point)
+        MapProperties properties = {};
+    };
+
+    GameLevelFixture() : store(SettingsStore::Open(":memory:")) {
+        Settings::Use(store.get());
+        services = std::make_unique<GameServices>(*engine);
+        GameRegistry::RegisterKinds();
+    }
+    ~GameLevelFixture() override {
+        engine.reset();
+        services.reset();
+        Settings::Use(nullptr);
+    }
+
+    // Bottom terrain row spans y 0 to 1 unless `origin` moves it.
+    void LoadLevel(const std::vector<std::string>& rows, std::vector<Place> objects, Vec2 origin = {0.0f, 0.0f}) {
+        Load("Level1", [&](Scene& s) {
+            TiledMap map;
+            LevelContext level(s, map, 1);
+            std::string error;
+            ASSERT_TRUE(LevelTemplate::Build(level, error)) << error;
+            TerrainRows::Build(s, rows, origin);
+            map.objects.reserve(objects.size());
+            for (const Place& p : objects) {
+                MapObject& m = map.objects.emplace_back();
+                m.kind = p.kind;
+                m.position = p.at;
+                m.properties = p.properties;
+                const ObjectKind* kind = PrefabRegistry::Get().Find(p.kind);
+                ASSERT_NE(kind, nullptr) << p.kind;
+                MapProperties values;
+                ASSERT_TRUE(PrefabRegistry::Check(*kind, m, values, error)) << error;
+                ASSERT_TRUE(kind->build(level, PlacedObject(m, std::move(values)), error)) << error;
+            }
+            for (auto& finish : level.finishers) finish(level);
+        });
+        playerObject = GameObjects::Instance->Player.get();
+        life = playerObject->Get<playerLife>();
+        body = playerObject->Get<Rigidbody>();
+    }
+
+    static MapProperty Float(double v) {
+        MapProperty p;
+        p.type = MapProperty::Type::Float;
+        p.floatValue = v;
+        return p;
+    }
+    static MapProperty Int(long long v) {
+        MapProperty p;
+        p.type = MapProperty::Type::Int;
+        p.intValue = v;
+        p.floatValue = static_cast<double>(v);
+        return p;
+    }
+
+    void Steps(int n) { Frames(n, Time::FixedDeltaTime); }
+    template <class F>
+    int StepUntil(F done, int limit = 1000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return i;
+            Steps(1);
+        }
+        ADD_FAILURE() << "condition not reached in " << limit << " steps";
+        return limit;
+    }
+    // The n-th object of that name, in creation order.
+    GameObject* Named(const std::string& name, int n = 0) {
+        int seen = 0;
+        for (const auto& o : engine->scene().objects())
+            if (o->name() == name && seen++ == n) return o.get();
+        return nullptr;
+    }
+    // The HUD's buttons by name ("left", "right", "jump", "shoot").
+    void Press(const char* button) { Named(button)->Get<UiButton>()->FirePress(); }
+    void Release(const char* button) { Named(button)->Get<UiButton>()->FireRelease(); }
+    void Click(const char* button) { Named(button)->Get<UiButton>()->FireClick(); }
+    // Puts the player somewhere with its feet at `feet`, standing still.
+    void PlacePlayer(Vec2 feet) {
+        playerObject->SetPosition({feet.x, feet.y + 0.75f});
+        body->SetVelocity({0.0f, 0.0f});
+    }
+
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<GameServices> services;
+    GameObject* playerObject = nullptr;
+    playerLife* life = nullptr;
+    Rigidbody* body = nullptr;
+};
+
+}  // namespace hop::test
