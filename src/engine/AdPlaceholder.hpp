@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+
+#include "engine/AdService.hpp"
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace hop {
+
+class Scene;
+class UiText;
+
+// What the local advertising service shows in place of an advertisement: a
+// dark full-screen cover with a countdown and a close button. It runs on
+// real time (the game may be paused under it), ends as completed when the
+// countdown runs out and as skipped when closed before that.
+class AdPlaceholder : public Component {
+public:
+    static constexpr const char* CloseBinding = "ad-close";
+    static constexpr int SortingOrder = 1000;  // above every game canvas
+
+    using Ending = std::function<void(AdShowCompletion)>;
+
+    // A new cover that outlives scene loads, shown at once.
+    static AdPlaceholder& Create(Scene& scene, double seconds, Ending ending);
+
+    void OnFrame() override;
+    // The close button.
+    void Close();
+
+    double seconds = 5.0;  // real seconds to the end
+    double elapsed = 0.0;
+    Ref<UiText> countdown;
+    Ending ending;
+
+private:
+    void End(AdShowCompletion state);
+    void ShowCountdown();
+    int shownSeconds_ = -1;
+};
+
+}  // namespace hop
