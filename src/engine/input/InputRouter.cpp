@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/render/Screen.hpp"
+#include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiEventSystem.hpp"
+#include "engine/ui/UiNavigator.hpp"
 
 namespace hop {
 namespace {
@@ -21,6 +23,33 @@ const char* KeyName(SDL_Scancode sc) {
         case SDL_SCANCODE_SPACE: case SDL_SCANCODE_W: case SDL_SCANCODE_UP: return "jump";
         case SDL_SCANCODE_ESCAPE: return "pause";
         default: return nullptr;
+    }
+}
+
+// What a navigation key does when no uncovered button is bound to it.
+enum class Nav { None, Up, Down, Left, Right, Submit, Cancel };
+
+Nav KeyNav(SDL_Scancode sc) {
+    switch (sc) {
+        case SDL_SCANCODE_UP: return Nav::Up;
+        case SDL_SCANCODE_DOWN: return Nav::Down;
+        case SDL_SCANCODE_LEFT: return Nav::Left;
+        case SDL_SCANCODE_RIGHT: return Nav::Right;
+        case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return Nav::Submit;
+        case SDL_SCANCODE_ESCAPE: return Nav::Cancel;
+        default: return Nav::None;
+    }
+}
+
+Nav PadNav(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Nav::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Nav::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Nav::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Nav::Right;
+        case SDL_CONTROLLER_BUTTON_A: return Nav::Submit;
+        case SDL_CONTROLLER_BUTTON_B: case SDL_CONTROLLER_BUTTON_START: return Nav::Cancel;
+        default: return Nav::None;
     }
 }
 
@@ -45,7 +74,37 @@ struct InputRouter::Impl {
     std::vector<Held> held;
     std::vector<SDL_GameController*> pads;
     int stickDir = 0;  // -1 left, +1 right
+    // Keys and pad buttons whose press went to navigation: their release
+    // must not reach a button.
+    std::vector<int> navHeld;
 };
+
+bool InputRouter::Navigate(int source, const char* name, int nav, bool down) {
+    auto& held = impl_->navHeld;
+    if (!down) {
+        for (size_t i = 0; i < held.size(); ++i)
+            if (held[i] == source) {
+                held.erase(held.begin() + static_cast<long>(i));
+                return true;
+            }
+        return false;
+    }
+    if (static_cast<Nav>(nav) == Nav::None) return false;
+    // A bound button that a tap could reach keeps its key (play, pausing).
+    if (name)
+        if (UiButton* b = ui_.FindNamed(name); b && UiNavigator::Reachable(ui_, *b)) return false;
+    switch (static_cast<Nav>(nav)) {
+        case Nav::Up: UiNavigator::Navigate(ui_, UiNavigator::Move::Up); break;
+        case Nav::Down: UiNavigator::Navigate(ui_, UiNavigator::Move::Down); break;
+        case Nav::Left: UiNavigator::Navigate(ui_, UiNavigator::Move::Left); break;
+        case Nav::Right: UiNavigator::Navigate(ui_, UiNavigator::Move::Right); break;
+        case Nav::Submit: UiNavigator::Submit(ui_); break;
+        case Nav::Cancel: UiNavigator::Cancel(ui_); break;
+        case Nav::None: break;
+    }
+    held.push_back(source);
+    return true;
+}
 
 InputRouter::InputRouter(UiEventSystem& ui) : impl_(std::make_unique<Impl>()), ui_(ui) {}
 
@@ -108,6 +167,9 @@ void InputRouter::Handle(const SDL_Event& e) {
         case SDL_KEYUP:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) break;  // fullscreen toggle
+            if (Navigate(e.key.keysym.scancode, KeyName(e.key.keysym.scancode),
+                         static_cast<int>(KeyNav(e.key.keysym.scancode)), e.type == SDL_KEYDOWN))
+                break;
             if (const char* name = KeyName(e.key.keysym.scancode)) Source(name, e.type == SDL_KEYDOWN);
             break;
         case SDL_CONTROLLERDEVICEADDED:
@@ -115,6 +177,10 @@ void InputRouter::Handle(const SDL_Event& e) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
+            // Pad buttons are told apart from keys by an offset past every scancode.
+            if (Navigate(SDL_NUM_SCANCODES + e.cbutton.button, PadName(e.cbutton.button),
+                         static_cast<int>(PadNav(e.cbutton.button)), e.type == SDL_CONTROLLERBUTTONDOWN))
+                break;
             if (const char* name = PadName(e.cbutton.button)) Source(name, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_CONTROLLERAXISMOTION:

@@ -15,6 +15,8 @@ class UiEventSystem;
 // keyboard, gamepads) into pointer and named-button events of the UI, so the
 // game sees one kind of input. Keys: arrows or A/D move, Space/W/Up jump,
 // Escape pauses; gamepads: stick or d-pad, south button jumps, start pauses.
+// Where those buttons are absent or covered (menus, panels) the arrows, the
+// d-pad, Enter / south and Escape / east / start move and press the focus.
 class InputRouter : public System {
 public:
     explicit InputRouter(UiEventSystem& ui);
@@ -31,6 +33,9 @@ private:
     struct Impl;
     void Handle(const SDL_Event& e);
     void Source(const char* name, bool down);
+    // Arrows, Enter, Escape and the d-pad move through the buttons on screen
+    // when no uncovered button is bound to them; true when it took the event.
+    bool Navigate(int source, const char* name, int nav, bool down);
     std::unique_ptr<Impl> impl_;
     UiEventSystem& ui_;
 };

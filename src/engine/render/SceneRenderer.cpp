@@ -15,6 +15,7 @@
 #include "engine/render/SpriteCache.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TileMapRenderer.hpp"
+#include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
@@ -208,6 +209,8 @@ void SceneRenderer::DrawWorld(const Camera* cam) {
 
 void SceneRenderer::DrawUi(bool background) {
     if (!uiOrder_) return;
+    const UiEventSystem* events = UiEventSystem::Instance();
+    const UiButton* focus = events ? events->focused.get() : nullptr;
     for (UiRect* r : *uiOrder_) {
         if ((r->canvas->sortingOrder < 0) != background) continue;
         GameObject& o = r->gameObject();
@@ -222,29 +225,43 @@ void SceneRenderer::DrawUi(bool background) {
                 const float scale = std::max(1.0f / 64.0f, std::round(drawn * 64.0f) / 64.0f);
                 Quad(atlas_->SpriteRegion(img->sprite, scale), q, img->color, false, false, fill);
             } else {
-                const AtlasRegion* white = atlas_->Find(WhiteKey);
-                if (!white) {
-                    SDL_Surface* px = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-                    SDL_FillRect(px, nullptr, 0xffffffffu);
-                    white = &atlas_->Insert(WhiteKey, px);
-                    SDL_FreeSurface(px);
-                }
-                if (copies_) {
-                    const SDL_Color c = ToSdl(img->color);
-                    Flush();
-                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-                    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-                    const SDL_FRect rect{a.x, b.y, x1 - a.x, a.y - b.y};
-                    SDL_RenderFillRectF(renderer_, &rect);
-                } else {
-                    AtlasRegion mid = *white;  // sample the middle: no edge filtering
-                    mid.u0 = mid.u1 = (white->u0 + white->u1) * 0.5f;
-                    mid.v0 = mid.v1 = (white->v0 + white->v1) * 0.5f;
-                    Quad(mid, q, img->color, false, false);
-                }
+                SolidRect(a.x, b.y, x1, a.y, img->color);
             }
         }
         if (const UiText* t = o.Get<UiText>(); t && t->enabled() && !t->text().empty()) DrawText(*r);
+        if (focus && focus == o.Get<UiButton>()) {
+            // The keyboard focus: a gold frame just outside the button.
+            const float w = std::max(3.0f, 5.0f * r->canvas->Scale());
+            const Color gold{1.0f, 0.82f, 0.23f, 1.0f};
+            SolidRect(a.x - w, b.y - w, b.x + w, b.y, gold);
+            SolidRect(a.x - w, a.y, b.x + w, a.y + w, gold);
+            SolidRect(a.x - w, b.y, a.x, a.y, gold);
+            SolidRect(b.x, b.y, b.x + w, a.y, gold);
+        }
+    }
+}
+
+void SceneRenderer::SolidRect(float x0, float y0, float x1, float y1, Color color) {
+    const AtlasRegion* white = atlas_->Find(WhiteKey);
+    if (!white) {
+        SDL_Surface* px = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(px, nullptr, 0xffffffffu);
+        white = &atlas_->Insert(WhiteKey, px);
+        SDL_FreeSurface(px);
+    }
+    if (copies_) {
+        const SDL_Color c = ToSdl(color);
+        Flush();
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderFillRectF(renderer_, &rect);
+    } else {
+        AtlasRegion mid = *white;  // sample the middle: no edge filtering
+        mid.u0 = mid.u1 = (white->u0 + white->u1) * 0.5f;
+        mid.v0 = mid.v1 = (white->v0 + white->v1) * 0.5f;
+        const Vec2 q[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        Quad(mid, q, color, false, false);
     }
 }
 

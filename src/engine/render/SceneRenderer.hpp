@@ -37,6 +37,8 @@ private:
     void DrawWorld(const Camera* cam);
     void DrawUi(bool background);
     void DrawText(const UiRect& r);
+    // A flat rectangle in screen pixels (y down).
+    void SolidRect(float x0, float y0, float x1, float y1, Color color);
     void Quad(const AtlasRegion& reg, const Vec2 corners[4], Color c, bool flipX, bool flipY, float uFill = 1.0f);
     void Flush();
     float atlasW(int page) const;

@@ -23,6 +23,9 @@ public:
 
     bool interactable = true;
     std::string binding;  // "left", "right", "jump", "pause", ...
+    // Escape and the gamepad's back button press the topmost uncovered
+    // cancel button (a panel's close button).
+    bool cancel = false;
 
     void AddClickListener(Listener f) { click_.push_back(std::move(f)); }
     void AddPressListener(Listener f) { press_.push_back(std::move(f)); }

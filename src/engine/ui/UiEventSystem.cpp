@@ -87,6 +87,7 @@ void UiEventSystem::Release(Pointer& p, bool mayClick, Vec2 screen) {
 
 void UiEventSystem::PointerDown(int id, Vec2 screen) {
     if (Find(id)) return;
+    focused = nullptr;
     UiButton* b = HitTest(screen);
     if (b && b->interactable) Press(*b, id);
     else pointers_.push_back({id, nullptr});  // held, but sliding onto a button presses nothing

@@ -46,6 +46,10 @@ public:
     // rectangles in draw order (hit tests walk it backwards).
     const std::vector<UiRect*>& Layout();
 
+    // The button the keys and the d-pad have moved to (UiNavigator); a
+    // pointer going down drops it.
+    Ref<UiButton> focused;
+
 private:
     struct Pointer {
         int id = 0;
