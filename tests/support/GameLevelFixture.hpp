@@ -36,8 +36,10 @@ protected:
         GameRegistry::RegisterKinds();
     }
     ~GameLevelFixture() override {
-        engine.reset();
+        // The services leave the engine before it goes: their systems are
+        // unplugged from it.
         services.reset();
+        engine.reset();
         Settings::Use(nullptr);
     }
 
