@@ -145,8 +145,8 @@ def level4():
     x = L.ground(-9, 12, -4)
     L.put(-4, -3, "S")
     L.gems(2, 11, -2, 2)
-    x = L.ground(x, 22, 1)                  # a wall of 5: double jump
-    L.gems(13, 21, 3, 2)
+    x = L.ground(x, 22, 0)                  # a wall of 4: a full running jump
+    L.gems(13, 21, 2, 2)
     x = L.ground(x + 4, 40, -2)
     L.put(34, -1, "w")
     x = L.ground(x + 7, 62, -2)             # gap 7: double jump
@@ -171,8 +171,8 @@ def level4():
     L.row(156, 159, -2, "P")
     L.gems(149, 152, 2)
     x = L.ground(162, 186, -4)
-    L.put(170, -3, "h")
-    L.put(180, -3, "h")
+    L.put(167, -3, "h")
+    L.put(181, -3, "h")
     x = L.ground(x + 7, 206, -3)            # gap 7
     L.put(200, -2, "c")
     x = L.ground(x, 236, -4)
