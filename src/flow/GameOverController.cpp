@@ -6,12 +6,16 @@
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
 #include "core/SoundManager.hpp"
+#include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "flow/GameOverListener.hpp"
+#include "flow/LevelCompleteController.hpp"
 #include "player/playerLife.hpp"
+#include "ui/AdMobController.hpp"
 
 namespace hop {
 
@@ -25,17 +29,39 @@ void GameOverController::TakeReferences() {
     rb = o.Get<Rigidbody>();
     animator = o.Get<Animator>();
     playerLife = o.Get<class playerLife>();
+    if (!Engine::Exists()) return;
+    adMobController = Ref<AdMobController>(Engine::Get().scene().FindComponent<AdMobController>());
+    gameOverListener = Ref<GameOverListener>(Engine::Get().scene().FindComponent<GameOverListener>());
 }
 
 void GameOverController::Begin() {
     if (GameObject* panel = gameOverPanel.get()) panel->SetActive(false);
     showedGameOverPanel = false;
+    lossPending = false;
+}
+
+bool GameOverController::IsInGameOver() const {
+    return lossPending && showedGameOverPanel && playerLife && !playerLife->IsActive();
+}
+
+void GameOverController::OnStep() {
+    if (!lossPending || !playerLife || playerLife->IsActive()) return;
+    if (!(gameObject().position().y < PanelBelowY)) return;
+    if (rb) rb->SetGravityScale(0.0f);  // it keeps drifting at its speed, out of sight
+    if (showedGameOverPanel) return;
+    showedGameOverPanel = true;
+    if (GameOverListener* listener = gameOverListener.get()) listener->OnGameOver();
+    if (AdMobController* ads = adMobController.get()) ads->ShowInterstitialAd(true);
 }
 
 void GameOverController::GameOverAnimation() {
     // A hit or a death zone may end the run before this component's set-up.
     if (!playerLife) TakeReferences();
     GameObject& o = gameObject();
+    // A finished level is never lost, and one loss is handled once.
+    if (auto* complete = o.Get<LevelCompleteController>(); complete && complete->completed) return;
+    if (lossPending) return;
+    lossPending = true;
     if (playerLife) {
         playerLife->SetNumberOfLives(0);
         playerLife->Deactivate();
