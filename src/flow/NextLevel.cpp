@@ -1,11 +1,21 @@
 #include "flow/NextLevel.hpp"
 
+#include "areas/CameraPolygonController.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
+#include "player/Progress.hpp"
 #include "player/playerLife.hpp"
 
 namespace hop {
+
+void NextLevel::OnCreate() {
+    const float x = gameObject().position().x;
+    if (CameraPolygonController* zone = CameraPolygonController::Instance.get())
+        zone->CurrentLevelMaxPosition = x + CameraMargin;
+    GameObject* p = GameObjects::Instance ? GameObjects::Instance->Player.get() : nullptr;
+    if (auto* progress = p ? p->Get<Progress>() : nullptr) progress->maxPosition = x;
+}
 
 void NextLevel::OnTriggerEnter(Collider& other) {
     if (finished || other.gameObject().name() != GameObjects::PlayerName) return;

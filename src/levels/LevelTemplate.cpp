@@ -1,7 +1,9 @@
 #include "levels/LevelTemplate.hpp"
 
 #include <array>
+#include <vector>
 
+#include "areas/CameraPolygonController.hpp"
 #include "boosts/BoostButtons.hpp"
 #include "boosts/ShootHud.hpp"
 #include "boosts/BoostsController.hpp"
@@ -12,6 +14,7 @@
 #include "core/ThemeController.hpp"
 #include "engine/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/physics/PolygonCollider.hpp"
 #include "engine/render/CameraConfiner.hpp"
 #include "engine/render/ParallaxLayer.hpp"
 #include "engine/render/Sprite.hpp"
@@ -23,20 +26,10 @@
 #include "levels/ReplayRecorder.hpp"
 #include "pickups/GemHud.hpp"
 #include "player/PlayerPrefab.hpp"
+#include "ui/GameScreen.hpp"
 #include "world/ObjectsController.hpp"
 
 namespace hop {
-namespace {
-// An on-screen button in reference-canvas units, bound to a key name.
-UiButton& MakeButton(Scene& scene, GameObject& parent, const char* name, const char* sprite, Vec2 anchor, Vec2 position,
-                     float size) {
-    GameObject& o = scene.Create(name, &parent);
-    o.Add<UiRect>().Place(anchor, position, {size, size});
-    o.Add<UiImage>(Sprite::Load(sprite));
-    return o.Add<UiButton>(name);
-}
-}  // namespace
-
 bool LevelTemplate::Build(LevelContext& level, std::string&) {
     Scene& scene = level.scene();
     GameObject& root = scene.Create("Level");
@@ -48,21 +41,15 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     SoundManager::CreateAudio(scene.Create("Audio"));
     root.Add<ObjectsController>();
 
-    // The screen's controls: left and right bottom left, jump bottom right.
-    GameObject& screen = scene.Create("GameScreen");
-    screen.Add<Canvas>();
-    screen.Add<UiRect>().Place({0, 0}, {0, 0}, {1280, 720});
-    auto& rect = *screen.Get<UiRect>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
-    UiButton& left = MakeButton(scene, screen, "left", "sprites/ui/button_left.svg", {0, 0}, {40, 40}, 130);
-    UiButton& right = MakeButton(scene, screen, "right", "sprites/ui/button_right.svg", {0, 0}, {200, 40}, 130);
-    UiButton& jump = MakeButton(scene, screen, "jump", "sprites/ui/button_jump.svg", {1, 0}, {-40, 40}, 150);
-    const BoostButtons::Hud hud = BoostButtons::Build(scene, screen);
-    // Until the game screen owns them: the shoot button and the two counters.
-    const ShootHud::Hud shootHud = ShootHud::Build(scene, screen);
-    UiText& gemCounter = GemHud::Build(scene, screen);
+    // The game screen: controls, counters, bars, the banner and the tutorial.
+    const GameScreen::Elements ui = GameScreen::Build(scene);
+    GameObject& screen = *ui.root;
+    UiButton& left = *ui.left;
+    UiButton& right = *ui.right;
+    UiButton& jump = *ui.jump;
+    const BoostButtons::Hud hud = ui.boosts;
+    const ShootHud::Hud shootHud{ui.shoot, ui.ananasLeft};
+    UiText& gemCounter = *ui.gemCounter;
     auto& configuration = root.Add<GameConfiguration>();
     configuration.CanvasScaler = screen.Get<Canvas>();
     configuration.playMenuMusic = false;
@@ -72,6 +59,7 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     for (const Ref<UiButton>& b : hud.buttons)
         if (b) recorder.Watch(*b, false);
     recorder.Watch(*shootHud.shoot, false);
+    for (UiButton* b : {ui.pause, ui.toggle, ui.tutorialButton}) recorder.Watch(*b, false);
 
     GameObject& player = PlayerPrefab::Create(scene, {0, 0}, &left, &right, &jump);
     registry.Player = Ref<GameObject>(&player);
@@ -80,20 +68,23 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     GemHud::Wire(player, gemCounter);
     scene.Create("Shop", &screen).Add<BoostsController>().Player = Ref<GameObject>(&player);
     level.player = Ref<GameObject>(&player);
+    GameScreen::Wire(player, ui);
 
-    // The camera follows the player inside the zone: the whole level's band.
+    // The camera follows the player inside the zone, a large trigger that
+    // collides with nothing; the start marker sets it to the level's band.
     GameObject& zone = scene.Create(GameObjects::CameraPolygonName);
     auto& confiner = zone.Add<CameraConfiner>();
+    auto& zoneShape = zone.Add<PolygonCollider>(std::vector<Vec2>{
+        {LevelLeft, -BandHalfHeight}, {LevelLeft, BandHalfHeight}, {270.0f, BandHalfHeight}, {270.0f, -BandHalfHeight}});
+    zoneShape.SetTrigger(true);
     GameObject& cameraRig = scene.Create("Camera");
     auto& camera = cameraRig.Add<Camera>();
     camera.target = Ref<GameObject>(&player);
     camera.confiner = Ref<CameraConfiner>(&confiner);
+    auto& zoneController = cameraRig.Add<CameraPolygonController>();
+    zoneController.confiner = Ref<CameraConfiner>(&confiner);
+    zoneController.polygonCollider = Ref<PolygonCollider>(&zoneShape);
     GemHud::AddMagnet(scene, cameraRig);
-    level.finishers.push_back([&confiner](LevelContext& l) {
-        const float right = (l.hasFinish ? l.finishX : 270.0f - FinishMargin) + FinishMargin;
-        confiner.SetPolygonPoints({Vec2{LevelLeft, -BandHalfHeight}, Vec2{LevelLeft, BandHalfHeight},
-                                   Vec2{right, BandHalfHeight}, Vec2{right, -BandHalfHeight}});
-    });
 
     GameObject& background = scene.Create("Background");
     auto& themes = background.Add<ThemeController>();

@@ -19,8 +19,10 @@
 #include "flow/GameOverController.hpp"
 #include "flow/Scores.hpp"
 #include "player/CollisionController.hpp"
+#include "player/Progress.hpp"
 #include "player/PuffMovement.hpp"
 #include "player/Restore.hpp"
+#include "player/TimeController.hpp"
 #include "player/player.hpp"
 #include "player/playerJump.hpp"
 #include "player/playerLife.hpp"
@@ -95,6 +97,8 @@ GameObject& PlayerPrefab::Create(Scene& scene, Vec2 position, UiButton* leftButt
     auto& shield = o.Add<ShieldController>();
     shield.Bubble = &CreateBubble(scene, o);
     o.Add<Restore>();
+    o.Add<TimeController>();
+    o.Add<Progress>();
     o.Add<GameLoopController>();
     o.Add<GameOverController>();
     auto& jump = o.Add<playerJump>();

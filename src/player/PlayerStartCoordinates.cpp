@@ -1,40 +1,60 @@
 #include "player/PlayerStartCoordinates.hpp"
 
+#include "areas/CameraPolygonController.hpp"
+#include "boosts/CheckPointController.hpp"
 #include "core/GameObjects.hpp"
+#include "core/PlayerInfo.hpp"
+#include "core/ThemeController.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/anim/Animator.hpp"
-#include "engine/physics/Rigidbody.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "player/Restore.hpp"
-#include "player/player.hpp"
-#include "player/playerJump.hpp"
-#include "player/playerLife.hpp"
+#include "ui/UIAnimation.hpp"
 #include "world/ObjectsController.hpp"
 
 namespace hop {
 
 void PlayerStartCoordinates::OnSetup() {
     if (auto* sprite = gameObject().Get<SpriteRenderer>()) sprite->color.a = 0.0f;
+    if (UIAnimation* ui = UIAnimation::Instance.get()) ui->ShowUI();
+
+    const PlayerInfo* info = PlayerInfo::Instance.get();
+    const bool checkPoint = info && info->CheckPointExists();
+    const Vec2 marker = gameObject().position();
+    const Vec2 start = checkPoint ? Vec2{info->checkPointX, info->checkPointY} : Vec2{marker.x, marker.y - StartDrop};
+
     GameObject* p = GameObjects::Instance ? GameObjects::Instance->Player.get() : nullptr;
     if (p) {
-        const Vec2 start = gameObject().position() - Vec2{0.0f, StartDrop};
         p->SetPosition(start);
         if (auto* anim = p->Get<Animator>()) anim->ResetTrigger("restore");
-        // The last safe position starts at the start point, so a fall before
-        // the first safe step does not respawn the player at the origin.
-        if (auto* restore = p->Get<Restore>()) restore->SetLastPosition(start.x, start.y);
-        // The run's reset, in its fixed order, for the parts that exist.
-        if (auto* life = p->Get<playerLife>()) life->Begin();
-        if (auto* jump = p->Get<playerJump>()) jump->Begin();
-        if (auto* run = p->Get<player>()) run->Begin();
-        if (auto* rb = p->Get<Rigidbody>()) {
-            rb->SetVelocity({0.0f, 0.0f});
-            rb->SetGravityScale(6.0f);
-        }
-        if (auto* anim = p->Get<Animator>()) anim->SetTrigger("restore");
     }
-    if (ObjectsController::Instance) ObjectsController::Instance->SetEdgesFromCameraZone();
-    // The marker acts once per scene load.
+
+    // The whole level's band; the finish has published its right edge on
+    // its creation.
+    float left = CameraPolygonController::LeftPositionDefault;
+    float right = CameraPolygonController::RightPositionDefault;
+    if (CameraPolygonController* zone = CameraPolygonController::Instance.get()) {
+        right = zone->CurrentLevelMaxPosition;
+        zone->SetPolygonPoints(left, right, ZoneTop, ZoneBottom);
+    }
+    if (ObjectsController* objects = ObjectsController::Instance.get()) objects->SetEdgePositions(left, right);
+    if (ThemeController* themes = ThemeController::Instance.get())
+        themes->SetThemeBackground(ThemeController::GetThemeCurrentScene());
+
+    if (Restore* restore = p ? p->Get<Restore>() : nullptr) {
+        auto* flag = p->Get<CheckPointController>();
+        if (checkPoint) {
+            restore->StartLevelCheckPoint();
+            if (flag) flag->SetCheckPointSpritePosition(start.x, start.y);
+        } else {
+            // Seeded here too: a fall before the first safe standing step
+            // (or a start on blocks) must not respawn the player at (0, 0).
+            restore->SetLastPosition(start.x, start.y);
+            restore->InitializeScripts();
+            restore->DisableCanvasAndFadePanel();
+            if (flag) flag->DeactivateCheckPoint();
+        }
+    }
     gameObject().SetActive(false);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/GameRegistry.hpp"
 #include "app/GameServices.hpp"
+#include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
 #include "engine/DataFolder.hpp"
 #include "engine/Engine.hpp"
@@ -15,6 +16,7 @@
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "levels/LevelLoader.hpp"
+#include "sim/CheckPointSeed.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/TraceProbe.hpp"
 #include "world/ObjectsController.hpp"
@@ -100,13 +102,26 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
         GameRegistry::RegisterAll(engine);
         const std::string mapPath = path;
         const int number = SceneLoader::LevelNumberOf(scene);
-        engine.RegisterScene(scene, [mapPath, number](Scene& s, std::string& e) { return LevelLoader::Build(s, mapPath, number, e); });
+        // A checkpoint stored in the data folder, read before the progress
+        // store's load clears it.
+        float cpX = 0.0f, cpY = 0.0f;
+        int cpLevel = 0;
+        const bool seed = !o.dataDir.empty() &&
+                          PlayerInfo::ParseCheckPoint(Settings::GetString("CheckPoint", ""), cpX, cpY, cpLevel) &&
+                          cpLevel == number && number > 0;
+        engine.RegisterScene(scene, [mapPath, number, seed, cpX, cpY, cpLevel](Scene& s, std::string& e) {
+            if (!LevelLoader::Build(s, mapPath, number, e)) return false;
+            if (seed) s.Create("CheckPointSeed").Add<CheckPointSeed>(cpX, cpY, cpLevel);
+            return true;
+        });
+        // The screen's size is settled before the scene comes up: the canvas
+        // scaling reads it once, on set-up.
+        std::unique_ptr<OffscreenRenderer> shot;
+        if (!o.screenshot.empty()) shot = std::make_unique<OffscreenRenderer>(o.width, o.height);
         if (!engine.LoadSceneNow(scene, &error)) {
             std::fprintf(err, "hopscape-sim: %s\n", error.c_str());
             status = 1;
         } else {
-            std::unique_ptr<OffscreenRenderer> shot;
-            if (!o.screenshot.empty()) shot = std::make_unique<OffscreenRenderer>(o.width, o.height);
             const long steps = o.steps >= 0 ? o.steps : kDefaultSteps;
             size_t next = 0;
             bool shotTaken = false;

@@ -10,6 +10,8 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "flow/Scores.hpp"
 #include "player/CollisionController.hpp"
+#include "player/Progress.hpp"
+#include "player/TimeController.hpp"
 #include "player/player.hpp"
 #include "player/playerLife.hpp"
 
@@ -37,6 +39,8 @@ bool TraceProbe::Read(Sample& s) {
     }
     if (auto* scores = p->Get<Scores>()) s.gems = scores->coinsSum;
     if (auto* ananas = p->Get<AnanasController>()) s.pineapples = ananas->ananasLeft;
+    if (auto* time = p->Get<TimeController>()) s.secondsLeft = time->secondsLeft;
+    if (auto* progress = p->Get<Progress>()) s.progress = progress->lastProgress;
     if (auto* anim = p->Get<Animator>()) {
         s.jumping = anim->GetBool("jumping");
         s.falling = anim->GetBool("falling");
@@ -58,10 +62,10 @@ std::string TraceProbe::Line(long step, double t, const Sample& s) {
     std::snprintf(buf, sizeof buf,
                   "{\"step\":%ld,\"t\":%.2f,\"x\":%.4f,\"y\":%.4f,\"vx\":%.4f,\"vy\":%.4f,\"ground\":\"%s\","
                   "\"horizontal\":%.4f,\"jumping\":%s,\"falling\":%s,\"active\":%s,\"lives\":%d,"
-                  "\"shield\":%s,\"unstoppable\":%s,\"gems\":%d,\"pineapples\":%d}",
+                  "\"shield\":%s,\"unstoppable\":%s,\"gems\":%d,\"pineapples\":%d,\"seconds_left\":%d,\"progress\":%d}",
                   step, t, s.x, s.y, s.vx, s.vy, s.ground, s.horizontal, s.jumping ? "true" : "false",
                   s.falling ? "true" : "false", s.active ? "true" : "false", s.lives, s.shield ? "true" : "false",
-                  s.unstoppable ? "true" : "false", s.gems, s.pineapples);
+                  s.unstoppable ? "true" : "false", s.gems, s.pineapples, s.secondsLeft, s.progress);
     return buf;
 }
 

@@ -15,6 +15,8 @@ public:
         bool shield = false, unstoppable = false;
         int gems = 0;        // picked up in this run
         int pineapples = 0;  // left to throw
+        int secondsLeft = 0;  // the level timer
+        int progress = 0;     // the percentage shown
     };
     static bool Read(Sample& out);  // false without a player
     // One trace line (no newline) for physics step `step` at time `t`.
