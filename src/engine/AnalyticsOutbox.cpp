@@ -1,17 +1,17 @@
 #include "engine/AnalyticsOutbox.hpp"
 
+#include "engine/SqliteFile.hpp"
+
 #include <sqlite3.h>
 
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 namespace hop {
 namespace {
-namespace fs = std::filesystem;
 constexpr int kBusyMs = 2000;  // another process holding the file: the writer retries this long
 
 std::string IsoNow() {
@@ -24,18 +24,6 @@ std::string IsoNow() {
     const size_t n = std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
     std::snprintf(buf + n, sizeof buf - n, ".%03dZ", static_cast<int>(ms));
     return buf;
-}
-
-std::string AsideName(const std::string& path) {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    // Two damaged files within a second must not overwrite each other.
-    std::string aside = path + ".damaged-" + buf;
-    for (int i = 2; fs::exists(aside); ++i) aside = path + ".damaged-" + buf + "-" + std::to_string(i);
-    return aside;
 }
 
 // The amount as the player saw it: 0.1f is recorded as 0.1, not as the
@@ -54,126 +42,36 @@ std::string Dump(const nlohmann::ordered_json& v) {
     return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-bool Usable(sqlite3* db, std::string& why) {
-    char* err = nullptr;
-    const char* schema =
-        "CREATE TABLE IF NOT EXISTS outbox ("
-        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-        " name TEXT NOT NULL,"
-        " \"values\" TEXT NOT NULL,"
-        " time TEXT NOT NULL)";
-    if (sqlite3_exec(db, schema, nullptr, nullptr, &err) != SQLITE_OK) {
-        why = err ? err : "cannot create the outbox table";
-        sqlite3_free(err);
-        return false;
-    }
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) {
-        why = sqlite3_errmsg(db);
-        return false;
-    }
-    const bool ok = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0) &&
-                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
-    sqlite3_finalize(st);
-    if (!ok) {
-        why = "integrity check failed";
-        return false;
-    }
-    if (sqlite3_prepare_v2(db, "SELECT id, name, \"values\", time FROM outbox LIMIT 1", -1, &st, nullptr) !=
-        SQLITE_OK) {
-        why = sqlite3_errmsg(db);
-        return false;
-    }
-    const int rc = sqlite3_step(st);
-    sqlite3_finalize(st);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        why = sqlite3_errmsg(db);
-        return false;
-    }
-    return true;
-}
-
-sqlite3* OpenDb(const std::string& path) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_extended_result_codes(db, 1);
-    return db;
-}
-
-void Tune(sqlite3* db) {
-    // An event lost to a power cut is acceptable, a stalled frame is not:
-    // WAL with NORMAL sync commits without waiting for the disk.
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
-}
+// An event lost to a power cut is acceptable, a stalled frame is not: WAL
+// with NORMAL sync commits without waiting for the disk.
+constexpr const char* kPragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
 }  // namespace
 
 std::string AnalyticsOutbox::PathIn(const std::string& dataDir) { return dataDir + "/" + FileName; }
 
 std::unique_ptr<AnalyticsOutbox> AnalyticsOutbox::Open(const std::string& path, std::string* notice) {
     std::unique_ptr<AnalyticsOutbox> box(new AnalyticsOutbox());
-    const bool memory = path.empty() || path == ":memory:";
-    box->path_ = memory ? ":memory:" : path;
-    if (notice) notice->clear();
-    if (!memory) {
-        std::error_code ec;
-        fs::create_directories(fs::path(path).parent_path(), ec);
-    }
-    std::string why;
-    box->db_ = OpenDb(box->path_);
-    if (box->db_ && Usable(box->db_, why) && box->Prepare()) {
-        if (!memory) Tune(box->db_);
-        box->Start();
-        return box;
-    }
-    if (why.empty() && box->db_) why = sqlite3_errmsg(box->db_);
-    if (why.empty()) why = "cannot open the file";
-    sqlite3_finalize(box->insert_);
-    box->insert_ = nullptr;
-    sqlite3_close(box->db_);
-    box->db_ = nullptr;
-
-    std::string message;
-    if (!memory && fs::exists(path)) {
-        const std::string aside = AsideName(path);
-        std::error_code ec;
-        fs::rename(path, aside, ec);
-        if (!ec) {
-            for (const char* suffix : {"-wal", "-shm"}) {
-                std::error_code ec2;
-                if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix, ec2);
-            }
-            message = "analytics outbox " + path + " could not be read (" + why + "); it was moved to " + aside +
-                      " and a new one was started";
-            box->db_ = OpenDb(path);
-            if (box->db_ && Usable(box->db_, why) && box->Prepare()) {
-                Tune(box->db_);
-            } else {
-                sqlite3_finalize(box->insert_);
-                box->insert_ = nullptr;
-                sqlite3_close(box->db_);
-                box->db_ = nullptr;
-            }
-        } else {
-            message = "analytics outbox " + path + " could not be read (" + why + ") nor moved aside (" + ec.message() +
-                      "); events of this session stay in memory";
-        }
-    } else {
-        message =
-            "analytics outbox " + path + " could not be opened (" + why + "); events of this session stay in memory";
-    }
-    if (!box->db_) {
-        // Never write into a file we could not read.
-        box->db_ = OpenDb(":memory:");
-        Usable(box->db_, why);
-        box->Prepare();
-        box->path_ = ":memory:";
-    }
-    if (notice) *notice = message;
-    std::fprintf(stderr, "hopscape: %s\n", message.c_str());
+    AnalyticsOutbox* b = box.get();
+    SqliteFile::Spec spec{
+        "analytics outbox",
+        "CREATE TABLE IF NOT EXISTS outbox ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " name TEXT NOT NULL,"
+        " \"values\" TEXT NOT NULL,"
+        " time TEXT NOT NULL)",
+        "SELECT id, name, \"values\", time FROM outbox LIMIT 1",
+        kPragmas,
+        "events of this session stay in memory",
+        [b](sqlite3* db) {
+            b->db_ = db;
+            return b->Prepare();
+        },
+        [b] {
+            sqlite3_finalize(b->insert_);
+            b->insert_ = nullptr;
+            b->db_ = nullptr;
+        }};
+    box->db_ = SqliteFile::Open(path, spec, box->path_, notice);
     box->Start();
     return box;
 }
