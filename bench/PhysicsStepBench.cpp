@@ -19,18 +19,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/TileMapCollider.hpp"
 
-namespace {
-
-std::atomic<long> gAllocs{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    gAllocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.hpp"
 
 namespace {
 

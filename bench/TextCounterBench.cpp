@@ -18,19 +18,7 @@
 #include "player/TimeController.hpp"
 #include "player/playerLife.hpp"
 
-namespace {
-std::atomic<long> gAllocs{0};
-}
-
-// Counting replacement of the global allocator (malloc-backed on purpose).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.hpp"
 
 namespace {
 using namespace hop;
