@@ -13,7 +13,7 @@
 #include "levels/LevelTemplate.hpp"
 #include "levels/PrefabRegistry.hpp"
 #include "pickups/PickupKinds.hpp"
-#include "engine/demo/DemoScene.hpp"
+#include "flow/MenuScene.hpp"
 
 #include <filesystem>
 
@@ -38,18 +38,7 @@ void GameRegistry::RegisterAll(Engine& engine) {
         if (!std::filesystem::exists(path)) return nullptr;
         return [path, n](Scene& scene, std::string& error) { return LevelLoader::Build(scene, path, n, error); };
     });
-    // The menu scene; it gains its panels as the menus are built. Until
-    // then it shows the drawing and input test scene.
-    engine.RegisterScene(MenuScene, [](Scene& scene, std::string& error) {
-        GameObject& root = scene.Create("Levels");
-        // The progress store and the sound switches live from the first scene on.
-        scene.Create("PlayerInfo").Add<PlayerInfo>();
-        SoundManager::CreateAudio(scene.Create("Audio"));
-        auto& configuration = root.Add<GameConfiguration>();
-        if (!DemoScene::Build(scene, error)) return false;
-        if (GameObject* canvas = scene.Find("Canvas")) configuration.CanvasScaler = canvas->Get<Canvas>();
-        return true;
-    });
+    engine.RegisterScene(MenuScene, hop::MenuScene::Build);
 }
 
 }  // namespace hop

@@ -19,6 +19,7 @@
 #include "engine/Settings.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/WindowHost.hpp"
+#include "flow/Pause.hpp"
 
 namespace {
 void Usage(FILE* out) {
@@ -34,8 +35,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     std::string dataDir;
     bool printFirstFrame = false;
-    // Until the menu exists the game opens the first level.
-    std::string firstScene = "Level1";
+    std::string firstScene = hop::GameRegistry::MenuScene;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     }
     hop::GameServices services(engine, hop::GameServices::Mode::Window);
     host.onEvent = [&services](const SDL_Event& e) { services.presentation().input().Queue(e); };
+    services.presentation().input().onFocusLost = [] { hop::Pause::PauseOnFocusLost(); };
     hop::SceneRenderer renderer(host.renderer());
     hop::GameRegistry::RegisterAll(engine);
     hop::ReplayRecorder::folder = dataDir + "/replays";

@@ -24,10 +24,12 @@ void Boost::InitButtons() {
 void Boost::BoostClick(bool clickFromPause) {
     // An empty stock opens the in-level shop on this boost once that shop
     // exists; until then the tap only shows the empty indicator.
-    if (BoostsLeft() < 1) return;
+    const int before = BoostsLeft();
+    if (before < 1) return;
     OnBoostClick();
-    // Reported even when the boost could not act (the LIFE boost at full
-    // lives): the tap is what the analytics count.
+    // Only a tap that used a boost is an item spent: the LIFE boost at full
+    // lives, a refused checkpoint or an inactive player use nothing.
+    if (BoostsLeft() >= before) return;
     AnalyticsController::ItemSpent(clickFromPause ? AnalyticsController::FromPause : AnalyticsController::FromGame,
                                    BoostTypeName(BoostType()));
 }

@@ -74,7 +74,7 @@ Scores::ScoreInfo Scores::CalculateScore(int coinsSum, int coinsInLevel, int dia
     const double wide = static_cast<double>(ratio);
     const int stars = wide > 0.9 ? 3 : wide > 0.6 ? 2 : wide > 0.3 ? 1 : 0;
     const float timeBonus = static_cast<float>(secondsLeft) / LevelSeconds * TimeBonusMax;
-    const float raw = ratio * static_cast<float>(coinsSum) + (timeBonus + static_cast<float>(coinsSum + 20));
+    const float raw = ratio * static_cast<float>(coinsSum) + (timeBonus + static_cast<float>(static_cast<long long>(coinsSum) + 20));
     int gems = TruncClamped(raw, GemsMin, GemsMax);
     if (rated) gems += RatedBonus;
     return {stars, gems};

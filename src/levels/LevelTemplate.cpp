@@ -26,6 +26,7 @@
 #include "levels/ReplayRecorder.hpp"
 #include "pickups/GemHud.hpp"
 #include "player/PlayerPrefab.hpp"
+#include "flow/PausePanel.hpp"
 #include "ui/GameScreen.hpp"
 #include "world/ObjectsController.hpp"
 
@@ -69,6 +70,7 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     scene.Create("Shop", &screen).Add<BoostsController>().Player = Ref<GameObject>(&player);
     level.player = Ref<GameObject>(&player);
     GameScreen::Wire(player, ui);
+    PausePanel::Build(scene, screen, player, ui.pause, ui.fadePanel);
 
     // The camera follows the player inside the zone, a large trigger that
     // collides with nothing; the start marker sets it to the level's band.

@@ -15,6 +15,7 @@
 #include "sim/LevelLinter.hpp"
 #include "sim/LevelSolver.hpp"
 #include "sim/LevelRunner.hpp"
+#include "sim/MenuRunner.hpp"
 
 namespace hop {
 namespace {
@@ -40,6 +41,13 @@ constexpr const char* kUsage =
     "                                one finish, and the path needs no impossible jump\n"
     "  solve --level N|FILE [--out FILE] [--tries N]\n"
     "                                search for an input script that finishes a level\n"
+    "  menu [--input FILE] [--steps N] [--screenshot FILE.png [--at STEP]]... [--size WxH]\n"
+    "                                run the menu headless; the input script holds lines\n"
+    "                                \"STEP BUTTON\" (theme-0..4, slot-1..20, shop,\n"
+    "                                buy-life-0, players, skin-select-2, settings, sound,\n"
+    "                                levels-close ...) or \"STEP key:up|down|left|right|\n"
+    "                                enter|escape\"; a chosen level loads and runs on;\n"
+    "                                prints the scene, wallet and skin at the end\n"
     "  demo [--steps N] [--hold BUTTON]... [--screenshot FILE.png [--at STEP]]\n"
     "                                run the drawing test scene N steps (default 120)\n"
     "                                holding the named buttons; save the frame after\n"
@@ -228,6 +236,7 @@ int SimCli::Main(const std::vector<std::string>& args, FILE* out, FILE* err) {
     if (words[0] == "demo") return Demo(words, 1, out, err);
     if (words[0] == "run") return Run(words, 1, dataDirGiven ? dataDir : "", out, err);
     if (words[0] == "lint") return Lint(words, 1, out, err);
+    if (words[0] == "menu") return MenuRunner::Main(words, 1, dataDirGiven ? dataDir : "", out, err);
     if (words[0] == "solve") return Solve(words, 1, out, err);
     if (words[0] == "analytics") return Analytics(words, 1, dataDirGiven ? dataDir : "", out, err);
     return BadArgs(err, "unknown command \"" + words[0] + "\" (see --help)");

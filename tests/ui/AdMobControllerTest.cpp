@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/PlayerInfo.hpp"
+#include "engine/AdService.hpp"
+#include "engine/Settings.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/Time.hpp"
+#include "support/EngineFixture.hpp"
+#include "ui/AdMobController.hpp"
+
+namespace hop::test {
+namespace {
+
+// A service that loads at once (the component reads the flag right after
+// its request) and records what was shown; completions are delivered by hand.
+class StubAds : public AdService {
+public:
+    void Initialise(const std::string&, bool, AdListener* l) override {
+        listener = l;
+        initialised = true;
+        l->OnInitializationComplete();
+    }
+    bool IsInitialised() const override { return initialised; }
+    void Load(const std::string& id, AdListener* l) override {
+        if (loads) l->OnAdLoaded(id);
+    }
+    void Show(const std::string& id, AdListener*) override { shown.push_back(id); }
+
+    AdListener* listener = nullptr;
+    bool initialised = false;
+    bool loads = true;
+    std::vector<std::string> shown;
+};
+
+class AdMobControllerTest : public EngineFixture {
+protected:
+    AdMobControllerTest() {
+        store = SettingsStore::Open(":memory:");
+        Settings::Use(store.get());
+        AdService::Use(&ads);
+        AdMobController::ResetClassData();
+        Load("Level1", [this](Scene& s) {
+            s.Create("PlayerInfo").Add<PlayerInfo>();
+            controller = &s.Create("GameOver").Add<AdMobController>();
+        });
+        Frames(1);
+    }
+    ~AdMobControllerTest() override {
+        engine.reset();
+        AdService::Use(nullptr);
+        AdMobController::ResetClassData();
+        Settings::Use(nullptr);
+    }
+    // Game time moves only while the time scale runs.
+    void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+    size_t Shown(const char* id) const {
+        size_t n = 0;
+        for (const auto& s : ads.shown) n += s == id;
+        return n;
+    }
+
+    std::unique_ptr<SettingsStore> store;
+    StubAds ads;
+    AdMobController* controller = nullptr;
+};
+
+constexpr const char* Interstitial = AdMobController::interstitialPlacementId;
+constexpr const char* Rewarded = AdMobController::rewardedPlacementId;
+
+TEST_F(AdMobControllerTest, InterstitialsKeepTheirGapForEachMoment) {
+    struct Case {
+        const char* name;
+        int freeSkips;
+        bool isGameOver;
+        double gap;
+    };
+    for (const Case c : {Case{"free continues left", 2, true, 70}, Case{"free continues left", 2, false, 70},
+                         Case{"game over", 0, true, 80}, Case{"level complete", 0, false, 75}}) {
+        SCOPED_TRACE(c.name);
+        PlayerInfo::Instance->SetFreeSkips(c.freeSkips);
+        AdMobController::adShowedLastTime = static_cast<float>(Time::Now());
+        ads.shown.clear();
+        Seconds(c.gap - 1);
+        controller->ShowInterstitialAd(c.isGameOver);
+        EXPECT_EQ(Shown(Interstitial), 0u);
+        Seconds(2);
+        controller->ShowInterstitialAd(c.isGameOver);
+        EXPECT_EQ(Shown(Interstitial), 1u);
+        // Shown: the next one waits its gap plus five seconds.
+        AdMobController::placementsLoaded[Interstitial] = true;
+        Seconds(c.gap + 4);
+        controller->ShowInterstitialAd(c.isGameOver);
+        EXPECT_EQ(Shown(Interstitial), 1u);
+        Seconds(2);
+        controller->ShowInterstitialAd(c.isGameOver);
+        EXPECT_EQ(Shown(Interstitial), 2u);
+    }
+}
+
+TEST_F(AdMobControllerTest, TheFirstInterstitialWaitsItsGapAndTimePausedDoesNotCount) {
+    Seconds(30);
+    controller->ShowInterstitialAd(true);
+    EXPECT_TRUE(ads.shown.empty());
+    EXPECT_TRUE(controller->CanShowRewardedVideo());  // a video may come at once
+    Time::timeScale = 0.0;
+    Seconds(100);
+    Time::timeScale = 1.0;
+    controller->ShowInterstitialAd(true);
+    EXPECT_TRUE(ads.shown.empty());
+}
+
+TEST_F(AdMobControllerTest, NoLoadedAdvertisementMeansNoOfferAndNoShow) {
+    ads.loads = false;
+    AdMobController::placementsLoaded[Rewarded] = false;
+    AdMobController::placementsLoaded[Interstitial] = false;
+    Seconds(100);
+    EXPECT_FALSE(controller->CanShowRewardedVideo());
+    controller->ShowRewardedVideo();
+    controller->ShowInterstitialAd(false);
+    EXPECT_TRUE(ads.shown.empty());
+}
+
+TEST_F(AdMobControllerTest, ARewardedVideoShowsOnceAndPushesBothSpacings) {
+    ASSERT_TRUE(controller->CanShowRewardedVideo());
+    const float t = static_cast<float>(Time::Now());
+    controller->ShowRewardedVideo();
+    controller->ShowRewardedVideo();  // a second tap while it plays
+    EXPECT_EQ(Shown(Rewarded), 1u);
+    EXPECT_TRUE(AdMobController::rewardPending);
+    EXPECT_FLOAT_EQ(AdMobController::rewardedAdShowedLastTime, t + 10);
+    EXPECT_FLOAT_EQ(AdMobController::adShowedLastTime, t + 10);
+    // Closed early: no reward, a new load, and the offer waits for t + 70.
+    AdMobController::HandleShowComplete(Rewarded, AdShowCompletion::Skipped);
+    EXPECT_FALSE(AdMobController::rewardPending);
+    EXPECT_TRUE(AdMobController::placementsLoaded[Rewarded]);
+    Seconds(69);
+    EXPECT_FALSE(controller->CanShowRewardedVideo());
+    Seconds(2);
+    EXPECT_TRUE(controller->CanShowRewardedVideo());
+}
+
+}  // namespace
+}  // namespace hop::test
