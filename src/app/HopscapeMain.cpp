@@ -10,7 +10,10 @@
 #include "app/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "levels/ReplayRecorder.hpp"
+#include "core/AnalyticsController.hpp"
+#include "engine/AnalyticsOutbox.hpp"
 #include "engine/DataFolder.hpp"
+#include "engine/LocalAdService.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Presentation.hpp"
 #include "engine/input/InputRouter.hpp"
@@ -68,6 +71,12 @@ int main(int argc, char** argv) {
     if (dataDir.empty()) dataDir = hop::DataFolder::PlayerDataDir();
     auto store = hop::SettingsStore::Open(hop::DataFolder::SettingsPath(dataDir));
     hop::Settings::Use(store.get());
+    // Analytics go to the outbox in the data folder; advertisements come
+    // from our local service.
+    auto outbox = hop::AnalyticsOutbox::Open(hop::AnalyticsOutbox::PathIn(dataDir));
+    hop::AnalyticsController::UseService(outbox.get());
+    hop::LocalAdService ads;
+    hop::AdService::Use(&ads);
 
     hop::Engine engine;
     hop::WindowHost host;
@@ -89,7 +98,11 @@ int main(int argc, char** argv) {
         hop::ErrorScreen::message = why;
         engine.LoadSceneNow(hop::ErrorScreen::SceneName);
     };
-    engine.onSceneLoadFailed = showError;
+    engine.onSceneLoadFailed = [showError](const std::string& name, const std::string& why) {
+        // The scene change is over: the guard must let the next one through.
+        hop::SceneLoader::isSceneLoading = false;
+        showError(name, why);
+    };
     if (!engine.LoadSceneNow(firstScene, &error)) showError(firstScene, error);
     if (printFirstFrame)
         host.onFirstFrame = [start] {
@@ -98,6 +111,9 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         };
     host.Run(engine, [&renderer] { renderer.Render(); });
+    hop::AdService::Use(nullptr);
+    hop::AnalyticsController::UseService(nullptr);
+    outbox.reset();
     hop::Settings::Use(nullptr);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "core/GameObjects.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
+#include "flow/LevelCompleteController.hpp"
 #include "player/Progress.hpp"
 #include "player/playerLife.hpp"
 
@@ -23,7 +24,8 @@ void NextLevel::OnTriggerEnter(Collider& other) {
     // A player already out of the run (hit in the same step) does not finish.
     if (!life || !life->IsActive()) return;
     finished = true;
-    life->Deactivate();
+    if (auto* complete = other.gameObject().Get<LevelCompleteController>()) complete->LevelComplete();
+    else life->Deactivate();
 }
 
 }  // namespace hop

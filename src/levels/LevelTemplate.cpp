@@ -13,6 +13,7 @@
 #include "core/SoundManager.hpp"
 #include "core/ThemeController.hpp"
 #include "engine/Scene.hpp"
+#include "flow/LevelEndPanels.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/physics/PolygonCollider.hpp"
 #include "engine/render/CameraConfiner.hpp"
@@ -70,6 +71,7 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     scene.Create("Shop", &screen).Add<BoostsController>().Player = Ref<GameObject>(&player);
     level.player = Ref<GameObject>(&player);
     GameScreen::Wire(player, ui);
+    LevelEndPanels::Build(scene, screen, player);
     PausePanel::Build(scene, screen, player, ui.pause, ui.fadePanel);
 
     // The camera follows the player inside the zone, a large trigger that

@@ -5,6 +5,7 @@
 #include "boosts/AnanasController.hpp"
 #include "boosts/Bullet.hpp"
 #include "boosts/BulletManager.hpp"
+#include "boosts/CheckPointController.hpp"
 #include "boosts/ShieldController.hpp"
 #include "core/GameLoopController.hpp"
 #include "core/GameObjects.hpp"
@@ -17,6 +18,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "flow/GameOverController.hpp"
+#include "flow/LevelCompleteController.hpp"
 #include "flow/Scores.hpp"
 #include "player/CollisionController.hpp"
 #include "player/Progress.hpp"
@@ -60,6 +62,17 @@ SpriteRenderer& CreateBubble(Scene& scene, GameObject& player) {
     return sprite;
 }
 
+// The checkpoint flag stays where it was planted, so it is no child of the
+// player; its two ground points sit at the player's foot offset.
+GameObject& CreateCheckPointFlag(Scene& scene) {
+    GameObject& flag = scene.Create("checkPointFlag");
+    auto& sprite = flag.Add<SpriteRenderer>(Sprite::Load("sprites/world/checkpoint_flag.svg"), PlayerPrefab::SortingOrder - 1);
+    sprite.pivot = {0.5f, 0.375f};  // the pole's foot (0.75 of its 2 units) at the ground points
+    for (float x : {-0.3f, 0.3f}) scene.Create("groundPoint", &flag).SetLocalPosition({x, -0.75f});
+    flag.SetActive(false);
+    return flag;
+}
+
 }  // namespace
 
 GameObject& PlayerPrefab::Create(Scene& scene, Vec2 position, UiButton* leftButton, UiButton* rightButton,
@@ -101,6 +114,8 @@ GameObject& PlayerPrefab::Create(Scene& scene, Vec2 position, UiButton* leftButt
     o.Add<Progress>();
     o.Add<GameLoopController>();
     o.Add<GameOverController>();
+    o.Add<LevelCompleteController>();
+    o.Add<CheckPointController>().checkPointSprite = &CreateCheckPointFlag(scene);
     auto& jump = o.Add<playerJump>();
     auto& run = o.Add<player>();
     run.leftButton = leftButton;

@@ -5,8 +5,15 @@
 
 #include "app/GameRegistry.hpp"
 #include "app/GameServices.hpp"
+#include "core/GameObjects.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
+#include "engine/AnalyticsOutbox.hpp"
+#include "engine/LocalAdService.hpp"
+#include "core/AnalyticsController.hpp"
+#include "flow/GameOverController.hpp"
+#include "flow/Scores.hpp"
+#include "ui/AdMobController.hpp"
 #include "engine/DataFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Random.hpp"
@@ -44,6 +51,30 @@ bool IsLevelNumber(const std::string& s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
     return true;
+}
+
+// How the run stands: "finished" once the completion has stored the result,
+// "gameover" while the game-over panel is open, else "running".
+struct Outcome {
+    std::string name = "running";
+    int stars = 0;
+    int gemsEarned = 0;
+};
+
+void ReadOutcome(Outcome& o) {
+    GameObject* p = GameObjects::Instance ? GameObjects::Instance->Player.get() : nullptr;
+    if (!p) return;  // between scenes the last reading stands
+    const auto* scores = p->Get<Scores>();
+    const auto* gameOver = p->Get<GameOverController>();
+    if (scores && scores->scoreStored) {
+        o.name = "finished";
+        o.stars = scores->lastScore.starsEarned;
+        o.gemsEarned = scores->lastScore.diamondsToAdd;
+    } else if (gameOver && gameOver->showedGameOverPanel) {
+        o.name = "gameover";
+    } else {
+        o.name = "running";
+    }
 }
 
 bool ResolveLevel(const std::string& arg, std::string& scene, std::string& path, std::string& error) {
@@ -95,11 +126,20 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
     Random::SetSeed(Seed);
     auto store = SettingsStore::Open(o.dataDir.empty() ? ":memory:" : DataFolder::SettingsPath(o.dataDir));
     Settings::Use(store.get());
+    // Analytics go to the data folder's outbox; without one they go nowhere.
+    std::unique_ptr<AnalyticsOutbox> outbox;
+    if (!o.dataDir.empty()) outbox = AnalyticsOutbox::Open(AnalyticsOutbox::PathIn(o.dataDir));
+    AnalyticsController::UseService(outbox.get());
+    LocalAdService ads;
+    AdService::Use(&ads);
+    AdMobController::ResetClassData();
     int status = 0;
     {
         Engine engine;
         GameServices services(engine, GameServices::Mode::Headless);
         GameRegistry::RegisterAll(engine);
+        // A load that fails leaves the old scene: it must take a button again.
+        engine.onSceneLoadFailed = [](const std::string&, const std::string&) { SceneLoader::isSceneLoading = false; };
         const std::string mapPath = path;
         const int number = SceneLoader::LevelNumberOf(scene);
         // A checkpoint stored in the data folder, read before the progress
@@ -125,6 +165,7 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
             const long steps = o.steps >= 0 ? o.steps : kDefaultSteps;
             size_t next = 0;
             bool shotTaken = false;
+            Outcome outcome;
             while (static_cast<long>(Time::StepIndex()) < steps) {
                 // Events for step S go in before step S runs.
                 while (next < script.events.size() && script.events[next].step <= static_cast<long>(Time::StepIndex()))
@@ -145,6 +186,8 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
                     }
                 }
                 if (o.steps < 0 && Time::StepIndex() >= static_cast<uint64_t>(steps)) break;
+                ReadOutcome(outcome);
+                if (!o.until.empty() && o.until == outcome.name) break;
             }
             if (shot && !shotTaken) {
                 shot->Render();
@@ -157,12 +200,17 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
                 TraceProbe::Sample s;
                 TraceProbe::Read(s);
                 const int awake = ObjectsController::Instance ? ObjectsController::Instance->AwakeCount() : 0;
-                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"running\",\"awake\":%d,\"gems\":%d}\n",
-                             static_cast<unsigned long long>(Time::StepIndex()), s.x, s.y, awake, s.gems);
+                ReadOutcome(outcome);
+                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"awake\":%d,\"gems\":%d}\n",
+                             static_cast<unsigned long long>(Time::StepIndex()), s.x, s.y, outcome.name.c_str(),
+                             outcome.stars, outcome.gemsEarned, awake, s.gems);
             }
         }
     }
     if (trace && trace != out) std::fclose(trace);
+    AdService::Use(nullptr);
+    AnalyticsController::UseService(nullptr);
+    outbox.reset();  // writes what is queued
     Settings::Use(nullptr);
     return status;
 }
