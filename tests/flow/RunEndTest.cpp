@@ -152,5 +152,16 @@ TEST_F(RunEndTest, AReloadStartsTheLevelAgainAndAContinueDuringItIsRefused) {
     EXPECT_EQ(Stored("FreeSkips"), 4);                    // nothing spent on the leaving scene
 }
 
+TEST_F(RunEndTest, ACheckpointIsStoredAtOnceAndTheLevelStartsThereAgain) {
+    // Set while standing; refused in mid-jump, which uses nothing and reports nothing.
+    Run("0 right\n150 -right\n200 boost-checkpoint\n260 jump\n270 boost-checkpoint\n", "", 300);
+    EXPECT_EQ(Stored("BoostCheckPoint"), 2);
+    const auto events = EventNames();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].find("CHECKPOINT"), std::string::npos);
+    const auto again = Run("", "", 5);
+    EXPECT_NEAR(static_cast<float>(again["x"]), 13.6f, 0.6f);
+}
+
 }  // namespace
 }  // namespace hop::test
