@@ -1,10 +1,9 @@
 #include "boosts/AnanasController.hpp"
 
-#include <cstdio>
-
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
 #include "core/SoundManager.hpp"
+#include "core/TextController.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/ui/UiText.hpp"
@@ -57,13 +56,7 @@ int AnanasController::BoostsLeft() const {
 }
 
 void AnanasController::ShowCount() {
-    UiText* text = ananasLeftText.get();
-    if (!text) return;
-    // At least two digits, capped at four; written without allocating.
-    const int shown = ananasLeft < 0 ? 0 : ananasLeft > 9999 ? 9999 : ananasLeft;
-    char digits[8];
-    const int length = std::snprintf(digits, sizeof digits, "%02d", shown);
-    text->SetText(digits, static_cast<size_t>(length));
+    if (UiText* text = ananasLeftText.get()) TextController::Instance.SetText(text, ananasLeft, 2);
 }
 
 }  // namespace hop

@@ -1,13 +1,13 @@
 #include "flow/Scores.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "core/AnalyticsController.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
 #include "core/SoundManager.hpp"
+#include "core/TextController.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/anim/Animator.hpp"
@@ -33,7 +33,8 @@ int TruncClamped(float value, int low, int high) {
 }  // namespace
 
 void Scores::OnSetup() {
-    if (Engine::Exists()) adMobController = Ref<AdMobController>(Engine::Get().scene().FindComponent<AdMobController>());
+    if (Engine::Exists())
+        adMobController = Ref<AdMobController>(Engine::Get().scene().FindComponent<AdMobController>());
     Begin();
 }
 
@@ -68,13 +69,13 @@ Scores::ScoreInfo Scores::CalculateScore(int coinsSum, int coinsInLevel, int dia
     // Single precision throughout, as the thresholds were tuned with it: 9 of
     // 10 gems with every chest lands just under 0.9. A level whose gems all
     // come from bricks has none placed; its gem fraction counts as whole.
-    const float gemFraction =
-        coinsInLevel > 0 ? static_cast<float>(coinsSum) / static_cast<float>(coinsInLevel) : 1.0f;
+    const float gemFraction = coinsInLevel > 0 ? static_cast<float>(coinsSum) / static_cast<float>(coinsInLevel) : 1.0f;
     const float ratio = gemFraction * (static_cast<float>(diamondSum) / static_cast<float>(ChestsInLevel));
     const double wide = static_cast<double>(ratio);
     const int stars = wide > 0.9 ? 3 : wide > 0.6 ? 2 : wide > 0.3 ? 1 : 0;
     const float timeBonus = static_cast<float>(secondsLeft) / LevelSeconds * TimeBonusMax;
-    const float raw = ratio * static_cast<float>(coinsSum) + (timeBonus + static_cast<float>(static_cast<long long>(coinsSum) + 20));
+    const float raw =
+        ratio * static_cast<float>(coinsSum) + (timeBonus + static_cast<float>(static_cast<long long>(coinsSum) + 20));
     int gems = TruncClamped(raw, GemsMin, GemsMax);
     if (rated) gems += RatedBonus;
     return {stars, gems};
@@ -162,13 +163,8 @@ void Scores::UpdateCoins() {
 void Scores::UpdateDiamonds() { ++diamondSum; }
 
 void Scores::ShowCoins() {
-    UiText* text = coins.get();
-    if (!text) return;
     // At least two digits; the display stops at 9999 while the count goes on.
-    const int shown = coinsSum > 9999 ? 9999 : coinsSum;
-    char digits[8];
-    const int length = std::snprintf(digits, sizeof digits, "%02d", shown);
-    text->SetText(digits, static_cast<size_t>(length));
+    if (UiText* text = coins.get()) TextController::Instance.SetText(text, coinsSum, 2);
 }
 
 }  // namespace hop
