@@ -3,12 +3,11 @@
 namespace hop {
 
 class GameObject;
-class Scene;
 class UiButton;
 class UiText;
 
-// The shoot button (bottom right, beside the jump button, bound to "shoot")
-// and the pineapple counter (top left, beside the gem counter).
+// Hands the game screen's shoot button (bound to "shoot") and pineapple
+// counter to the player's pineapple pool and count.
 class ShootHud {
 public:
     static constexpr const char* Binding = "shoot";
@@ -18,9 +17,6 @@ public:
         UiText* ananasLeft = nullptr;
     };
 
-    // Creates both under the HUD canvas object.
-    static Hud Build(Scene& scene, GameObject& canvas);
-    // Hands them to the player's pineapple pool and count.
     static void Wire(GameObject& player, const Hud& hud);
 
     ShootHud() = delete;
