@@ -30,6 +30,9 @@ constexpr EventWord kWords[] = {
     {"home", InputScript::Action::Click},
     {"next", InputScript::Action::Click},
     {"down", InputScript::Action::Click},
+    {"rate", InputScript::Action::Click},
+    {"rate-close", InputScript::Action::Click},
+    {"ad-close", InputScript::Action::Click},
 };
 }  // namespace
 
