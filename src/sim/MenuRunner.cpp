@@ -116,8 +116,11 @@ int MenuRunner::Run(const Options& o, FILE* out, FILE* err) {
             size_t next = 0;
             std::vector<bool> taken(o.screenshots.size(), false);
             UiEventSystem& ui = services.presentation().ui();
-            while (static_cast<long>(Time::StepIndex()) < steps) {
-                while (next < events.size() && events[next].step <= static_cast<long>(Time::StepIndex())) {
+            // Steps of real time: a paused level (time scale 0) takes no
+            // physics steps but its panel still takes the script's taps.
+            auto now = [] { return static_cast<long>(Time::RealTime() / Time::FixedDeltaTime + 1e-6); };
+            while (now() < steps) {
+                while (next < events.size() && events[next].step <= now()) {
                     const Event& e = events[next++];
                     if (!Apply(ui, e.word)) {
                         std::fprintf(err, "hopscape-sim: %s:%d: step %ld: no button \"%s\" to press on screen\n",
@@ -127,7 +130,7 @@ int MenuRunner::Run(const Options& o, FILE* out, FILE* err) {
                 }
                 engine.RunFrame(1.0 / 60.0);
                 for (size_t i = 0; i < o.screenshots.size(); ++i) {
-                    if (taken[i] || static_cast<long>(Time::StepIndex()) <= o.screenshots[i].second) continue;
+                    if (taken[i] || now() <= o.screenshots[i].second) continue;
                     taken[i] = true;
                     shot->Render();
                     if (!shot->SavePng(o.screenshots[i].first, &error)) {
@@ -138,7 +141,7 @@ int MenuRunner::Run(const Options& o, FILE* out, FILE* err) {
             }
             const PlayerInfo* info = PlayerInfo::Instance.get();
             std::fprintf(out, "{\"steps\":%llu,\"scene\":\"%s\",\"coins\":%d,\"currentPlayer\":%d,\"opened\":%zu}\n",
-                         static_cast<unsigned long long>(Time::StepIndex()), engine.activeSceneName().c_str(),
+                         static_cast<unsigned long long>(now()), engine.activeSceneName().c_str(),
                          info ? info->coins : 0, info ? info->currentPlayer : 0, opened.size());
         }
     }

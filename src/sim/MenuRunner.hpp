@@ -9,6 +9,7 @@ namespace hop {
 // "STEP BUTTON" lines (a click of the button with that binding before
 // physics step STEP) or "STEP key:up|down|left|right|enter|escape" (the
 // keyboard's focus moves). A level chosen in the menu loads and runs on.
+// Steps count real time (50 a second), so a paused level goes on too.
 class MenuRunner {
 public:
     struct Options {
