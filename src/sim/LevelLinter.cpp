@@ -105,12 +105,17 @@ std::vector<LevelLinter::Finding> LevelLinter::Lint(const std::string& path) {
         out.push_back({true, error});
         return out;
     }
-    int starts = 0, finishes = 0, deathZones = 0;
+    int starts = 0, finishes = 0, deathZones = 0, gems = 0, chests = 0;
     for (const MapObject& o : map->objects) {
         starts += o.kind == "PlayerStart";
         finishes += o.kind == "Finish";
         deathZones += o.kind == "DeathZone";
+        gems += o.kind == "Gem";
+        chests += o.kind == "Chest";
     }
+    // The stars count gems against those placed and chests against three.
+    if (gems < 1) out.push_back({true, path + ": no gems; a level places at least one"});
+    if (chests != 3) out.push_back({true, path + ": " + std::to_string(chests) + " chests; a level has three"});
     if (starts != 1) out.push_back({true, path + ": " + std::to_string(starts) + " start markers (PlayerStart); a level has one"});
     if (finishes != 1) out.push_back({true, path + ": " + std::to_string(finishes) + " finishes; a level has one"});
     if (deathZones < 1) out.push_back({true, path + ": no death zone; a fall would never end the run"});

@@ -8,7 +8,8 @@ class TiledMap;
 
 // Checks a level file before anyone plays it: it must load as the game
 // loads it (known kinds, valid properties, names and tags as the kinds set
-// them), hold one start, one finish, a death zone and a camera zone, and its
+// them), hold one start, one finish, a death zone, a camera zone, gems and
+// three chests, and its
 // main path from start to finish must need no gap or ledge beyond what the
 // jumps reach.
 class LevelLinter {

@@ -92,8 +92,11 @@ TEST(LevelLinter, ALevelThatDoesNotLoadIsAnError) {
     ASSERT_FALSE(findings.empty());
     EXPECT_TRUE(findings[0].error);
     EXPECT_NE(findings[0].text.find("Level9.tmj: cannot open"), std::string::npos);
-    auto shipped = LevelLinter::Lint(std::string(HOPSCAPE_TEST_DATA) + "/levels/flat.tmj");
-    for (auto& f : shipped) EXPECT_FALSE(f.error) << f.text;
+    // The bare test map plays, but a shipped level needs gems and three chests.
+    std::vector<std::string> errors;
+    for (auto& f : LevelLinter::Lint(std::string(HOPSCAPE_TEST_DATA) + "/levels/flat.tmj"))
+        if (f.error) errors.push_back(f.text.substr(f.text.find(".tmj: ") + 6));
+    EXPECT_EQ(errors, (std::vector<std::string>{"no gems; a level places at least one", "0 chests; a level has three"}));
 }
 
 }  // namespace
