@@ -25,6 +25,7 @@
 #include "player/PuffMovement.hpp"
 #include "player/Restore.hpp"
 #include "player/TimeController.hpp"
+#include "player/PlayerSkinController.hpp"
 #include "player/player.hpp"
 #include "player/playerJump.hpp"
 #include "player/playerLife.hpp"
@@ -89,6 +90,14 @@ GameObject& PlayerPrefab::Create(Scene& scene, Vec2 position, UiButton* leftButt
 
     o.Add<SpriteRenderer>(Sprite::Load(std::string(SkinFolder) + "idle_0.svg"), SortingOrder);
     o.Add<Animator>(LoadController(AnimatorAsset));
+    // The chosen skin: one bone root per skin below the player, the frames
+    // read through the skin's animation set.
+    auto& skins = o.Add<PlayerSkinController>();
+    for (size_t i = 0; i < skins.PlayerBones.size(); ++i) {
+        skins.PlayerBones[i] = &scene.Create("Bones_" + std::to_string(i), &o);
+        skins.PlayerMeshes[i] = o.Get<SpriteRenderer>();
+        skins.OverrideControllers[i] = PlayerSkinController::SkinNames[i];
+    }
 
     auto& collision = o.Add<CollisionController>();
     for (size_t i = 0; i < std::size(FootPoints); ++i) {

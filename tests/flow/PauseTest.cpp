@@ -4,6 +4,7 @@
 #include "core/SceneLoader.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Time.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "flow/Pause.hpp"
 #include "support/GameLevelFixture.hpp"
@@ -137,6 +138,33 @@ TEST_F(PauseTest, LosingTheWindowFocusPausesOnce) {
     Steps(30);
     EXPECT_TRUE(pause->IsPanelShown());
     EXPECT_EQ(Time::timeScale, 0.0);
+}
+
+}  // namespace
+}  // namespace hop::test
+
+namespace hop::test {
+namespace {
+
+// The chosen skin on the player of a level built as the game builds it.
+class SkinInLevelTest : public GameLevelFixture {};
+
+TEST_F(SkinInLevelTest, ThePlayerWearsOnlyTheChosenSkinWhoseBonesAreNamedBones) {
+    Settings::SetInt("CurrentPlayer", 4);
+    LoadLevel({std::string(20, ' '), std::string(20, '#')}, {{"PlayerStart", {5, 2.25f}}});
+    Steps(2);
+    int named = 0;
+    for (size_t i = 0; i < playerObject->childCount(); ++i) {
+        GameObject* c = playerObject->GetChild(i);
+        if (c->name() == "Bones") {
+            ++named;
+            EXPECT_TRUE(c->activeSelf());
+        } else if (c->name().rfind("Bones_", 0) == 0) {
+            EXPECT_FALSE(c->activeSelf()) << c->name();
+        }
+    }
+    EXPECT_EQ(named, 1);
+    EXPECT_EQ(playerObject->Get<Animator>()->animationSet(), "Cowboy");
 }
 
 }  // namespace
