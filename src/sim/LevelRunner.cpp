@@ -166,7 +166,11 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
             size_t next = 0;
             bool shotTaken = false;
             Outcome outcome;
-            while (static_cast<long>(Time::StepIndex()) < steps) {
+            // Frames are capped too: a script that pauses the level (time
+            // scale 0) runs no steps and must still end.
+            const long maxFrames = steps * 6 / 5 + 3600;
+            long frames = 0;
+            while (static_cast<long>(Time::StepIndex()) < steps && frames++ < maxFrames) {
                 // Events for step S go in before step S runs.
                 while (next < script.events.size() && script.events[next].step <= static_cast<long>(Time::StepIndex()))
                     Apply(script.events[next++]);

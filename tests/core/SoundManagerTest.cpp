@@ -18,31 +18,12 @@
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/SilentClip.hpp"
 
 namespace hop::test {
 namespace {
 
-// A short silent clip, so the tests do not depend on the generated sounds
-// having been built.
-void WriteSilence(const std::filesystem::path& file) {
-    std::ofstream f(file, std::ios::binary);
-    const uint32_t rate = 8000, bytes = rate * 2;  // one second, mono, 16 bit
-    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    f.write("RIFF", 4);
-    u32(36 + bytes);
-    f.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    f.write("data", 4);
-    u32(bytes);
-    for (uint32_t i = 0; i < bytes; ++i) f.put(0);
-}
+void WriteSilence(const std::filesystem::path& file) { WriteSilentClip(file); }
 
 // A scene with the game's audio object on a silent back end (sources still
 // report playing) and a fresh in-memory settings store.

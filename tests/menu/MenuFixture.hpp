@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/AnalyticsController.hpp"
+#include "support/SilentClip.hpp"
 #include "core/GameLinks.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
@@ -50,7 +51,7 @@ class MenuFixture : public PresentationFixture {
 protected:
     MenuFixture() {
         dir = std::filesystem::temp_directory_path() / ("hopscape-menu-" + std::to_string(::getpid()));
-        for (const char* clip : {"Click", "Shop", "Levels"}) WriteSilentClip(clip);
+        for (const char* clip : {"Click", "Shop", "Levels"}) WriteClip(clip);
         setenv("HOPSCAPE_GENERATED", dir.c_str(), 1);
         store = SettingsStore::Open(":memory:");
         Settings::Use(store.get());
@@ -108,26 +109,7 @@ protected:
         return heard;
     }
 
-    void WriteSilentClip(const std::string& name) {
-        std::filesystem::create_directories(dir / "sounds");
-        std::ofstream f(dir / "sounds" / (name + ".wav"), std::ios::binary);
-        const uint32_t rate = 8000, bytes = rate * 2;  // one second, mono, 16 bit
-        auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-        f.write("RIFF", 4);
-        u32(36 + bytes);
-        f.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(rate);
-        u32(rate * 2);
-        u16(2);
-        u16(16);
-        f.write("data", 4);
-        u32(bytes);
-        for (uint32_t i = 0; i < bytes; ++i) f.put(0);
-    }
+    void WriteClip(const std::string& name) { WriteSilentClip(dir / "sounds" / (name + ".wav")); }
 
     std::filesystem::path dir;
     std::unique_ptr<SettingsStore> store;

@@ -9,6 +9,7 @@
 #include "core/SoundManager.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "player/PlayerFixture.hpp"
+#include "support/SilentClip.hpp"
 
 namespace hop::test {
 namespace {
@@ -207,25 +208,7 @@ class JumpSoundTest : public JumpTest {
 protected:
     void SetUp() override {
         const auto dir = std::filesystem::temp_directory_path() / "hopscape-player-test";
-        std::filesystem::create_directories(dir / "sounds");
-        std::ofstream f(dir / "sounds" / "Jump.wav", std::ios::binary);
-        const uint32_t rate = 8000, bytes = rate * 2;  // one second, mono, 16 bit
-        auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-        f.write("RIFF", 4);
-        u32(36 + bytes);
-        f.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);  // PCM
-        u16(1);  // mono
-        u32(rate);
-        u32(rate * 2);
-        u16(2);
-        u16(16);
-        f.write("data", 4);
-        u32(bytes);
-        for (uint32_t i = 0; i < bytes; ++i) f.put(0);
-        f.close();
+        WriteSilentClip(dir / "sounds" / "Jump.wav");
         setenv("HOPSCAPE_GENERATED", dir.c_str(), 1);
         JumpTest::SetUp();
     }
