@@ -6,6 +6,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiText.hpp"
+#include "ui/ShopControllerGame.hpp"
 
 namespace hop {
 
@@ -22,10 +23,12 @@ void Boost::InitButtons() {
 }
 
 void Boost::BoostClick(bool clickFromPause) {
-    // An empty stock opens the in-level shop on this boost once that shop
-    // exists; until then the tap only shows the empty indicator.
+    // An empty stock opens the in-level shop on this boost instead.
     const int before = BoostsLeft();
-    if (before < 1) return;
+    if (before < 1) {
+        if (ShopControllerGame* shop = ShopControllerGame::Instance.get()) shop->OnShopOpen(BoostType(), clickFromPause);
+        return;
+    }
     OnBoostClick();
     // Only a tap that used a boost is an item spent: the LIFE boost at full
     // lives, a refused checkpoint or an inactive player use nothing.

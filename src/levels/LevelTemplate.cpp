@@ -7,6 +7,8 @@
 #include "boosts/BoostButtons.hpp"
 #include "boosts/ShootHud.hpp"
 #include "boosts/BoostsController.hpp"
+#include "ui/GameShopPanel.hpp"
+#include "ui/ShopControllerGame.hpp"
 #include "core/GameConfiguration.hpp"
 #include "core/GameObjects.hpp"
 #include "core/PlayerInfo.hpp"
@@ -68,11 +70,15 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     BoostButtons::Wire(player, hud);
     ShootHud::Wire(player, shootHud);
     GemHud::Wire(player, gemCounter);
-    scene.Create("Shop", &screen).Add<BoostsController>().Player = Ref<GameObject>(&player);
+    GameObject& shopObject = scene.Create("Shop", &screen);
+    shopObject.Add<BoostsController>().Player = Ref<GameObject>(&player);
+    auto& shop = shopObject.Add<ShopControllerGame>();
     level.player = Ref<GameObject>(&player);
     GameScreen::Wire(player, ui);
     LevelEndPanels::Build(scene, screen, player);
     PausePanel::Build(scene, screen, player, ui.pause, ui.fadePanel);
+    // After the pause panel, so the shop opened from it is drawn on top.
+    GameShopPanel::Build(scene, screen, shop);
 
     // The camera follows the player inside the zone, a large trigger that
     // collides with nothing; the start marker sets it to the level's band.
