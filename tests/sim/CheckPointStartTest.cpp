@@ -8,46 +8,25 @@
 #include "engine/DataFolder.hpp"
 #include "engine/Settings.hpp"
 #include "engine/SettingsStore.hpp"
-#include "sim/LevelRunner.hpp"
+#include "support/RunnerFixture.hpp"
 
 namespace hop::test {
 namespace {
-namespace fs = std::filesystem;
-
 // hopscape-sim run --data-dir: a stored checkpoint of the level starts the
 // run there; one of another level does not.
-class CheckPointStartTest : public ::testing::Test {
+class CheckPointStartTest : public RunnerFixture {
 protected:
-    CheckPointStartTest() {
-        dir = fs::temp_directory_path() / ("hopscape-cp-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    ~CheckPointStartTest() override { fs::remove_all(dir); }
-
     void Store(const std::string& checkPoint) {
         auto store = SettingsStore::Open(DataFolder::SettingsPath(dir.string()));
         store->SetString("CheckPoint", checkPoint);
     }
     nlohmann::json FirstTraceLine() {
-        RunOptions o;
-        o.level = std::string(HOPSCAPE_TEST_DATA) + "/levels/flat.tmj";  // plays as level 1
+        RunOptions o = Map("flat.tmj", "", 2);  // plays as level 1
         o.dataDir = dir.string();
-        o.steps = 2;
-        o.trace = (dir / "trace.jsonl").string();
-        FILE* out = std::tmpfile();
-        FILE* err = std::tmpfile();
-        EXPECT_EQ(LevelRunner::Run(o, out, err), 0);
-        std::fclose(out);
-        std::fclose(err);
+        EXPECT_EQ(Run(o), 0) << stderrText;
         Settings::Use(nullptr);
-        std::ifstream in(o.trace);
-        std::string line;
-        std::getline(in, line);
-        return nlohmann::json::parse(line);
+        return Trace(o.trace).at(0);
     }
-
-    fs::path dir;
 };
 
 TEST_F(CheckPointStartTest, AStoredCheckpointOfTheLevelStartsTheRunThere) {

@@ -5,43 +5,19 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "sim/LevelRunner.hpp"
+#include "support/RunnerFixture.hpp"
 
 namespace hop::test {
 namespace {
-namespace fs = std::filesystem;
-
 // damage.tmj is the flat map with two stacked damage triggers at x 2..3 and
 // two more at x 26..27, in the way of a player running right from x -3.5.
-class DamageTraceTest : public ::testing::Test {
+class DamageTraceTest : public RunnerFixture {
 protected:
-    DamageTraceTest() {
-        dir = fs::temp_directory_path() / ("hopscape-damage-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    ~DamageTraceTest() override { fs::remove_all(dir); }
-
     std::vector<nlohmann::json> RunTrace(const std::string& input, long steps) {
-        const std::string script = (dir / "input.txt").string();
-        std::ofstream(script) << input;
-        RunOptions o;
-        o.level = std::string(HOPSCAPE_TEST_DATA) + "/levels/damage.tmj";
-        o.input = script;
-        o.steps = steps;
-        o.trace = (dir / "trace.jsonl").string();
-        FILE* out = std::tmpfile();
-        FILE* err = std::tmpfile();
-        EXPECT_EQ(LevelRunner::Run(o, out, err), 0);
-        std::fclose(out);
-        std::fclose(err);
-        std::vector<nlohmann::json> lines;
-        std::ifstream in(o.trace);
-        for (std::string l; std::getline(in, l);) lines.push_back(nlohmann::json::parse(l));
-        return lines;
+        const RunOptions o = Map("damage.tmj", input, steps);
+        EXPECT_EQ(Run(o), 0) << stderrText;
+        return Trace(o.trace);
     }
-
-    fs::path dir;
 };
 
 TEST_F(DamageTraceTest, EachStackOfHazardsCostsOneLifeAndABlink) {

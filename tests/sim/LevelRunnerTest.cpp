@@ -6,62 +6,17 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "sim/LevelRunner.hpp"
+#include "support/RunnerFixture.hpp"
 
 namespace hop::test {
 namespace {
-namespace fs = std::filesystem;
-
-// Runs the headless runner in this process and keeps what it printed.
-class LevelRunnerTest : public ::testing::Test {
+class LevelRunnerTest : public RunnerFixture {
 protected:
-    LevelRunnerTest() {
-        dir = fs::temp_directory_path() / ("hopscape-run-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    ~LevelRunnerTest() override { fs::remove_all(dir); }
-
-    std::string Write(const std::string& name, const std::string& text) {
-        const std::string p = (dir / name).string();
-        std::ofstream(p) << text;
-        return p;
-    }
-    int Run(RunOptions o) {
-        FILE* out = std::tmpfile();
-        FILE* err = std::tmpfile();
-        const int rc = LevelRunner::Run(o, out, err);
-        stdoutText = Read(out);
-        stderrText = Read(err);
-        return rc;
-    }
-    static std::string Read(FILE* f) {
-        std::string s;
-        std::rewind(f);
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-        std::fclose(f);
-        return s;
-    }
-    std::vector<nlohmann::json> Trace(const std::string& path) {
-        std::vector<nlohmann::json> lines;
-        std::ifstream in(path);
-        for (std::string l; std::getline(in, l);) lines.push_back(nlohmann::json::parse(l));
-        return lines;
-    }
     RunOptions Flat(const std::string& input, long steps) {
-        RunOptions o;
-        o.level = std::string(HOPSCAPE_TEST_DATA) + "/levels/flat.tmj";
-        o.input = Write("input.txt", input);
-        o.steps = steps;
-        o.trace = (dir / "trace.jsonl").string();
+        RunOptions o = Map("flat.tmj", input, steps);
         o.summary = true;
         return o;
     }
-
-    fs::path dir;
-    std::string stdoutText, stderrText;
 };
 
 TEST_F(LevelRunnerTest, TraceShowsTheRunRampAndTheSlide) {
