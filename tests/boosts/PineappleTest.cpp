@@ -118,6 +118,8 @@ struct RefusedCase {
     bool playerActive;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 class RefusedShotTest : public PineappleTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedShotTest, TheShootButtonDoesNothing) {

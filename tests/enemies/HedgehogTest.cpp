@@ -83,6 +83,8 @@ struct BubbleCase {
     const char* name;
 };
 
+void PrintTo(const BubbleCase& c, std::ostream* os) { *os << c.name; }
+
 class BubbleTest : public HedgehogTest, public ::testing::WithParamInterface<BubbleCase> {};
 
 TEST_P(BubbleTest, TheShieldsBubbleKillsWhatTheShieldedPlayerWalksThrough) {

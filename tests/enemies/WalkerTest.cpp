@@ -155,6 +155,8 @@ struct KnockOutCase {
     bool knockedOut;
 };
 
+void PrintTo(const KnockOutCase& c, std::ostream* os) { *os << c.name; }
+
 class WalkerKnockOutTest : public WalkerTest, public ::testing::WithParamInterface<KnockOutCase> {};
 
 TEST_P(WalkerKnockOutTest, ItsBlockGoingKnocksItOutOnlyNearThePlayer) {

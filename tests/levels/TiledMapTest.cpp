@@ -40,6 +40,8 @@ struct BadMap {
     const char* message;  // must appear in the error
 };
 
+void PrintTo(const BadMap& c, std::ostream* os) { *os << c.name; }
+
 class TiledMapErrors : public ::testing::TestWithParam<BadMap> {};
 
 TEST_P(TiledMapErrors, NameTheFileAndTheProblem) {

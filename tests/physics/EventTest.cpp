@@ -128,6 +128,8 @@ struct LeaveCase {
     bool deactivate;  // else disable the collider
 };
 
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
 class LeaveTest : public EventTest, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(LeaveTest, ExitsReachBothSidesBeforeTheNextStepHooks) {

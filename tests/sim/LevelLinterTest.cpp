@@ -44,6 +44,8 @@ struct PathCase {
     const char* message;  // in the first finding, if any
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
 class LevelPath : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(LevelPath, GapsAndLedgesWithinTheJumps) {
