@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/SimProcess.hpp"
 #include "core/AnalyticsController.hpp"
 #include "engine/AnalyticsOutbox.hpp"
 
@@ -38,16 +39,7 @@ protected:
         fs::remove_all(dir);
     }
     static json Values(const AnalyticsOutbox::Event& e) { return json::parse(e.values); }
-    static int Sim(const std::string& args, std::string& out) {
-        out.clear();
-        FILE* p = ::popen((std::string(HOPSCAPE_SIM_PATH) + " " + args + " 2>/dev/null").c_str(), "r");
-        if (!p) return -1;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        const int status = ::pclose(p);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    static int Sim(const std::string& args, std::string& out) { return RunSim(args, out); }
 
     fs::path dir;
     std::string path;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "support/SimProcess.hpp"
 #include "core/PlayerInfo.hpp"
 #include "engine/Settings.hpp"
 #include "engine/SettingsStore.hpp"
@@ -52,16 +53,7 @@ protected:
         return StartIn(scene);
     }
     // Runs hopscape-sim; returns its exit code and standard output.
-    static int Sim(const std::string& args, std::string& out) {
-        out.clear();
-        FILE* p = ::popen((std::string(HOPSCAPE_SIM_PATH) + " " + args + " 2>/dev/null").c_str(), "r");
-        if (!p) return -1;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        const int status = ::pclose(p);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    static int Sim(const std::string& args, std::string& out) { return RunSim(args, out); }
 
     std::filesystem::path dir;
     std::string path;

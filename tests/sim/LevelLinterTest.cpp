@@ -56,7 +56,9 @@ TEST_P(LevelPath, GapsAndLedgesWithinTheJumps) {
     for (auto& f : out) (f.error ? errors : warnings)++;
     EXPECT_EQ(errors, c.errors);
     EXPECT_EQ(warnings, c.warnings);
-    if (!out.empty()) EXPECT_NE(out[0].text.find(c.message), std::string::npos) << out[0].text;
+    if (!out.empty()) {
+        EXPECT_NE(out[0].text.find(c.message), std::string::npos) << out[0].text;
+    }
 }
 
 // Rows: 13 rows, ground top at y = -4 (row 12 is the ground row).
