@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 
+#include <unistd.h>
+
 #include "core/SoundManager.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "player/PlayerFixture.hpp"
@@ -207,7 +209,7 @@ TEST_F(JumpTest, TapThenDoubleJumpAtTheApexReachesFourPointTwo) {
 class JumpSoundTest : public JumpTest {
 protected:
     void SetUp() override {
-        const auto dir = std::filesystem::temp_directory_path() / "hopscape-player-test";
+        const auto dir = std::filesystem::temp_directory_path() / ("hopscape-player-test-" + std::to_string(getpid()));
         WriteSilentClip(dir / "sounds" / "Jump.wav");
         setenv("HOPSCAPE_GENERATED", dir.c_str(), 1);
         JumpTest::SetUp();

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
@@ -14,7 +17,10 @@ namespace {
 // A mono 16-bit WAV of `seconds` of silence, with an extra chunk before the
 // data as some tools write.
 std::string WriteWav(const char* name, double seconds, int rate = 22050) {
-    const auto dir = std::filesystem::temp_directory_path() / "hopscape-audio-test" / "sounds";
+    // One folder per process: ctest runs these tests side by side, and a
+    // half-written clip of another process reads as "not a WAV file".
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("hopscape-audio-test-" + std::to_string(getpid())) / "sounds";
     std::filesystem::create_directories(dir);
     const uint32_t data = static_cast<uint32_t>(seconds * rate) * 2;
     std::ofstream f(dir / (std::string(name) + ".wav"), std::ios::binary);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/render/Camera.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/render/SceneRenderer.hpp"
@@ -24,7 +26,7 @@ namespace {
 class OffscreenRenderTest : public PresentationFixture {
 protected:
     static std::string Svg(const char* name, int w, int h, const char* fill) {
-        const auto dir = std::filesystem::temp_directory_path() / "hopscape-render-test";
+        const auto dir = std::filesystem::temp_directory_path() / ("hopscape-render-test-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir / "t");
         std::ofstream(dir / "t" / name) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
                                         << "\" viewBox=\"0 0 " << w << " " << h << "\"><rect width=\"" << w
@@ -132,7 +134,7 @@ TEST_F(OffscreenRenderTest, SavesAPng) {
     OffscreenRenderer out(64, 48);
     Load("png", [](Scene& s) { s.Create("cam").Add<Camera>(); });
     out.Render();
-    const auto path = std::filesystem::temp_directory_path() / "hopscape-shot.png";
+    const auto path = std::filesystem::temp_directory_path() / ("hopscape-shot-" + std::to_string(getpid()) + ".png");
     std::string error;
     ASSERT_TRUE(out.SavePng(path.string(), &error)) << error;
     EXPECT_GT(std::filesystem::file_size(path), 50u);
