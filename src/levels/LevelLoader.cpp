@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "areas/HiddenTilemap.hpp"
 #include "core/Layers.hpp"
 #include "engine/DataFolder.hpp"
 #include "engine/Scene.hpp"
@@ -25,12 +26,18 @@ int LevelLoader::TerrainLayer(const std::string& name) {
     return -2;
 }
 
+bool LevelLoader::IsHidden(const MapTileLayer& layer) {
+    auto it = layer.properties.find("hidden");
+    return it != layer.properties.end() && (it->second.type != MapProperty::Type::Bool || it->second.boolValue);
+}
+
 namespace {
 // Bridges are planks in the top half of their tiles: thick enough that a foot
 // probe 0.1 below the feet is inside and 0.1 above is outside.
 constexpr float kBridgeThickness = 0.5f;
 
 bool BuildTerrain(LevelContext& level, const MapTileLayer& layer, std::string& error) {
+    if (LevelLoader::IsHidden(layer)) return HiddenTilemap::Build(level, layer, error);
     auto it = layer.properties.find("layer");
     if (it == layer.properties.end() || it->second.type != MapProperty::Type::String) {
         error = "tile layer \"" + layer.name +

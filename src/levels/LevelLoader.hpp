@@ -6,6 +6,7 @@ namespace hop {
 
 class Scene;
 class LevelContext;
+struct MapTileLayer;
 
 // Builds a level scene from its map file: the template every level shares
 // (player, camera, screen), the terrain of the tile layers and the placed
@@ -22,6 +23,9 @@ public:
     static std::function<bool(LevelContext& level, std::string& error)> templateBuilder;
     // Physics layer numbers of the terrain layer names; -1 for decoration.
     static int TerrainLayer(const std::string& name);
+    // A tile layer with the custom property `hidden` (true, or of any other
+    // type) covers a secret spot instead of being terrain.
+    static bool IsHidden(const MapTileLayer& layer);
 };
 
 }  // namespace hop

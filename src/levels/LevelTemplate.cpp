@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "areas/CameraPolygonController.hpp"
+#include "blocks/BlocksController.hpp"
 #include "boosts/BoostButtons.hpp"
 #include "boosts/ShootHud.hpp"
 #include "boosts/BoostsController.hpp"
@@ -101,6 +102,7 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     for (int t = 0; t < ThemeCount; ++t)
         themes.ThemeBackgorunds[static_cast<size_t>(t)] = Sprite::Load(ThemeController::BackgroundAsset(static_cast<Theme>(t)));
     themes.ThemeImage = &background.Add<ParallaxLayer>(Sprite{}, 0.0f);
+    root.Add<BlocksController>().LoadSprites();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "blocks/BlocksController.hpp"
 #include "boosts/AnanasController.hpp"
 #include "boosts/ShieldController.hpp"
 #include "core/GameObjects.hpp"
@@ -45,6 +46,7 @@ bool TraceProbe::Read(Sample& s) {
         s.jumping = anim->GetBool("jumping");
         s.falling = anim->GetBool("falling");
     }
+    if (BlocksController* blocks = BlocksController::Instance.get()) s.blocksBroken = blocks->blocksBroken;
     s.ground = "none";
     if (auto* cc = p->Get<CollisionController>()) {
         switch (cc->PlayerCollideWithGround()) {
@@ -58,14 +60,14 @@ bool TraceProbe::Read(Sample& s) {
 }
 
 std::string TraceProbe::Line(long step, double t, const Sample& s) {
-    char buf[384];
+    char buf[416];
     std::snprintf(buf, sizeof buf,
                   "{\"step\":%ld,\"t\":%.2f,\"x\":%.4f,\"y\":%.4f,\"vx\":%.4f,\"vy\":%.4f,\"ground\":\"%s\","
                   "\"horizontal\":%.4f,\"jumping\":%s,\"falling\":%s,\"active\":%s,\"lives\":%d,"
-                  "\"shield\":%s,\"unstoppable\":%s,\"gems\":%d,\"pineapples\":%d,\"seconds_left\":%d,\"progress\":%d}",
+                  "\"shield\":%s,\"unstoppable\":%s,\"gems\":%d,\"pineapples\":%d,\"seconds_left\":%d,\"progress\":%d,\"blocks_broken\":%d}",
                   step, t, s.x, s.y, s.vx, s.vy, s.ground, s.horizontal, s.jumping ? "true" : "false",
                   s.falling ? "true" : "false", s.active ? "true" : "false", s.lives, s.shield ? "true" : "false",
-                  s.unstoppable ? "true" : "false", s.gems, s.pineapples, s.secondsLeft, s.progress);
+                  s.unstoppable ? "true" : "false", s.gems, s.pineapples, s.secondsLeft, s.progress, s.blocksBroken);
     return buf;
 }
 

@@ -17,6 +17,7 @@ public:
         int pineapples = 0;  // left to throw
         int secondsLeft = 0;  // the level timer
         int progress = 0;     // the percentage shown
+        int blocksBroken = 0;  // burst or given way in this scene
     };
     static bool Read(Sample& out);  // false without a player
     // One trace line (no newline) for physics step `step` at time `t`.

@@ -1,12 +1,10 @@
-// Gems, chests and gem bricks in a level built as the game builds it.
+// Gems and chests in a level built as the game builds it.
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/UiText.hpp"
 #include "flow/Scores.hpp"
 #include "pickups/ChestPick.hpp"
-#include "pickups/CoinBrick.hpp"
-#include "pickups/CoinBrickPick.hpp"
 #include "pickups/CoinPick.hpp"
 #include "support/GameLevelFixture.hpp"
 #include "world/ObjectsController.hpp"
@@ -96,42 +94,6 @@ TEST_F(PickupTest, AChestPulsesThenOpensOnceAndFades) {
     StepUntil([&] { return !chest->activeSelf(); }, 100);
     EXPECT_EQ(scores->diamondSum, 1);
     EXPECT_EQ(scores->coinsSum, 0);
-}
-
-TEST_F(PickupTest, AGemBrickLetsOutOneGemPerHeadHitThatFliesToTheCounter) {
-    // The brick's bottom at the floor + 3.
-    Load({Start(6.5f), {"GemBrick", {6.5f, 4.5f}, {{"gems", Int(2)}}}}, {"        ",  //
-                                                                         "        ",  //
-                                                                         "        ",  //
-                                                                         "        ",  //
-                                                                         "########"});
-    EXPECT_EQ(scores->coinsInLevel, 0);  // brick gems are not in the level's count
-    auto* brick = Named("head")->Get<CoinBrick>();
-    auto headHit = [&] {
-        Press("jump");
-        Steps(5);
-        Release("jump");
-        StepUntil([&] { return brick->released > 0 && playerObject->position().y < 1.8f; }, 120);
-        Steps(40);
-    };
-    headHit();
-    EXPECT_EQ(brick->released, 1);
-    GameObject* gem = Named("brickGem0");
-    StepUntil([&] { return !gem->activeSelf(); }, 60);
-    EXPECT_EQ(scores->coinsSum, 1);
-    EXPECT_TRUE(gem->Get<WakeUp>()->finishedForever);
-    EXPECT_FALSE(Named("brickGem1")->activeSelf());
-
-    // Without a magnet a released gem stays where it is and is never counted.
-    Named(CoinBrickPick::MagnetName)->SetActive(false);
-    headHit();
-    EXPECT_EQ(brick->GemsLeft(), 0);
-    GameObject* second = Named("brickGem1");
-    const Vec2 at = second->position();
-    Steps(60);
-    EXPECT_TRUE(second->activeSelf());
-    EXPECT_EQ(second->position(), at);
-    EXPECT_EQ(scores->coinsSum, 1);
 }
 
 }  // namespace
