@@ -8,6 +8,7 @@
 #include "blocks/MiniBlockColor.hpp"
 #include "boosts/AnanasController.hpp"
 #include "boosts/ShieldController.hpp"
+#include "enemies/EnemyMovement.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "flow/Scores.hpp"
@@ -165,6 +166,20 @@ TEST_F(BlockTest, AShieldBlockPopsOutAShieldThePlayerTakes) {
     EXPECT_FALSE(pickup->bubbleRenderer->enabled());
     // It jumps, spins and fades, then is gone.
     StepUntil([&] { return !pickup->gameObject().activeSelf(); }, 120);
+}
+
+TEST_F(BlockTest, AWalkerOnTheBlockIsKnockedOutWhenItsSupportGoes) {
+    Load({Start(6.5f),
+          Block(5.5f, 4.5f),
+          Block(6.5f, 4.5f),
+          Block(7.5f, 4.5f),
+          {"Walker", {6.5f, 5.5f}, {{"moveSpeed", Float(0.0)}}}});
+    auto* walker = Named("walker")->Get<EnemyMovement>();
+    Steps(10);
+    ASSERT_FALSE(walker->diedForever);
+    HeadHit();
+    EXPECT_TRUE(walker->diedForever);
+    EXPECT_EQ(blocks->blocksBroken, 1);
 }
 
 TEST_F(BlockTest, AFallingBlockCracksUnderTheFeetAndGivesWayAfterThreeQuarters) {
