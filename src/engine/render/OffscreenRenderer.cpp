@@ -42,6 +42,20 @@ uint32_t OffscreenRenderer::PixelRGBA(int x, int y) const {
     return (argb << 8) | (argb >> 24);
 }
 
+void OffscreenRenderer::DrawPolyline(const std::vector<Vec2>& pixels, uint32_t rgba, int width) {
+    if (!renderer_ || pixels.size() < 2) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF);
+    std::vector<SDL_FPoint> points(pixels.size());
+    for (int d = 0; d < width; ++d) {
+        // Thickness by offsetting copies vertically: the path is mostly level.
+        const float dy = static_cast<float>(d) - 0.5f * static_cast<float>(width - 1);
+        for (size_t i = 0; i < pixels.size(); ++i) points[i] = {pixels[i].x, pixels[i].y + dy};
+        SDL_RenderDrawLinesF(renderer_, points.data(), static_cast<int>(points.size()));
+    }
+    SDL_RenderFlush(renderer_);
+}
+
 bool OffscreenRenderer::SavePng(const std::string& path, std::string* error) const {
     if (!surface_) {
         if (error) *error = error_;

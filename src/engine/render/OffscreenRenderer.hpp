@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Math.hpp"
 
@@ -29,6 +30,9 @@ public:
     // RGBA of one pixel of the last frame, each channel 0..255.
     uint32_t PixelRGBA(int x, int y) const;
     bool SavePng(const std::string& path, std::string* error = nullptr) const;
+    // Draws a line through points given in pixels (y down) over the last
+    // frame, `width` pixels thick; colour as 0xRRGGBBAA.
+    void DrawPolyline(const std::vector<Vec2>& pixels, uint32_t rgba, int width = 1);
 
     SceneRenderer& scene() { return *scene_; }
 
