@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     hop::GameServices services(engine, hop::GameServices::Mode::Window);
     host.onEvent = [&services](const SDL_Event& e) { services.presentation().input().Queue(e); };
     services.presentation().input().onFocusLost = [] { hop::Pause::PauseOnFocusLost(); };
-    hop::SceneRenderer renderer(host.renderer());
+    hop::SceneRenderer renderer(host.renderer(), host.PixelFormat());
     hop::GameRegistry::RegisterAll(engine);
     hop::ReplayRecorder::folder = dataDir + "/replays";
     // A level that cannot be built is shown as a message, never half-started.

@@ -62,22 +62,24 @@ GlyphCache::GlyphCache(SpriteAtlas& atlas) : atlas_(atlas) {
 }
 
 GlyphCache::~GlyphCache() {
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (font_) TTF_CloseFont(font_);
 }
 
 void GlyphCache::Clear() { glyphs_.clear(); }
 
 _TTF_Font* GlyphCache::Font(int px) {
-    for (auto& [size, font] : fonts_)
-        if (size == px) return font;
-    if (FontFile().empty()) return nullptr;
-    TTF_Font* f = TTF_OpenFont(FontFile().c_str(), px);
-    if (!f) {
-        std::fprintf(stderr, "hopscape: cannot open font %s: %s\n", FontFile().c_str(), TTF_GetError());
-        return nullptr;
+    if (!font_) {
+        if (fontFailed_ || FontFile().empty()) return nullptr;
+        font_ = TTF_OpenFont(FontFile().c_str(), px);
+        if (!font_) {
+            fontFailed_ = true;
+            std::fprintf(stderr, "hopscape: cannot open font %s: %s\n", FontFile().c_str(), TTF_GetError());
+            return nullptr;
+        }
+        fontSize_ = px;
     }
-    fonts_.emplace_back(px, f);
-    return f;
+    if (px != fontSize_ && TTF_SetFontSize(font_, px) == 0) fontSize_ = px;
+    return font_;
 }
 
 int GlyphCache::LineHeight(int px) {

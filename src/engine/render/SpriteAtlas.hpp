@@ -28,7 +28,10 @@ class SpriteAtlas {
 public:
     static constexpr int PageSize = 2048;
 
-    explicit SpriteAtlas(SDL_Renderer* renderer);
+    // Opaque pictures go on pages in `opaqueFormat` (the target's pixel
+    // format) with blending off, so drawing them is a straight copy; the
+    // rest on ARGB pages.
+    explicit SpriteAtlas(SDL_Renderer* renderer, uint32_t opaqueFormat = 0);
     ~SpriteAtlas();
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
@@ -36,6 +39,9 @@ public:
     // The sprite at `scale` screen pixels per SVG px, rasterised on first use.
     // A missing or broken file gives a checkered placeholder.
     const AtlasRegion& SpriteRegion(Sprite sprite, float scale);
+    // The sprite rasterised to exactly w x h pixels (screen images drawn at
+    // their size, so nothing is scaled per frame).
+    const AtlasRegion& SpriteRegionSized(Sprite sprite, int w, int h);
     // Any other picture (glyphs) under a caller-chosen key; nullptr if absent.
     const AtlasRegion* Find(uint64_t key) const;
     const AtlasRegion& Insert(uint64_t key, SDL_Surface* surface);
@@ -47,10 +53,11 @@ public:
 
 private:
     struct Page;
-    bool Place(int w, int h, int& page, int& x, int& y);
+    bool Place(int w, int h, bool opaque, int& page, int& x, int& y);
     SDL_Surface* Rasterise(Sprite sprite, int w, int h);
 
     SDL_Renderer* renderer_;
+    uint32_t opaqueFormat_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::unordered_map<uint64_t, AtlasRegion> regions_;
     size_t rasterCount_ = 0;
