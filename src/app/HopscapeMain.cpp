@@ -18,6 +18,7 @@
 #include "engine/Presentation.hpp"
 #include "engine/input/InputRouter.hpp"
 #include "core/SceneLoader.hpp"
+#include "engine/render/GlyphCache.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/Settings.hpp"
 #include "engine/SettingsStore.hpp"
@@ -36,6 +37,7 @@ void Usage(FILE* out) {
 
 int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
+    hop::GlyphCache::StartFontLookup();
     std::string dataDir;
     bool printFirstFrame = false;
     std::string firstScene = hop::GameRegistry::MenuScene;

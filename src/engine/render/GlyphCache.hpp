@@ -28,11 +28,16 @@ public:
 
     // The font file: a rounded bold sans if one is installed, else DejaVu
     // Sans Bold, else whatever sans the system offers. Empty if none.
+    // Waits for the lookup if it runs on a thread.
     static const std::string& FontFile();
+    // The game starts the lookup on a thread at launch; until it is done
+    // text is not drawn, so a first frame never waits on the font cache.
+    static void StartFontLookup();
+    static bool FontReady();
 
     const Glyph& Get(uint32_t codepoint, int pixelSize);
     int LineHeight(int pixelSize);
-    bool HasFont() const { return !FontFile().empty(); }
+    bool HasFont() const { return FontReady() && !FontFile().empty(); }
     // The atlas was cleared: every glyph must be rendered again.
     void Clear();
 

@@ -41,9 +41,10 @@ const AtlasRegion* SpriteAtlas::Find(uint64_t key) const {
 
 bool SpriteAtlas::Place(int w, int h, bool opaque, int& page, int& x, int& y) {
     constexpr int pad = 1;  // keeps linear filtering from bleeding neighbours in
-    for (size_t i = 0; i < pages_.size(); ++i) {
+    const bool own = w + pad > PageSize || h + pad > PageSize;
+    for (size_t i = 0; i < pages_.size() && !own; ++i) {
         Page& p = *pages_[i];
-        if (p.opaque != opaque) continue;
+        if (p.opaque != opaque || p.w != PageSize || p.h != PageSize) continue;
         if (p.shelfX + w + pad > p.w) {  // next shelf
             p.shelfY += p.shelfH + pad;
             p.shelfX = 0;
@@ -59,8 +60,8 @@ bool SpriteAtlas::Place(int w, int h, bool opaque, int& page, int& x, int& y) {
         }
     }
     auto p = std::make_unique<Page>();
-    p->w = std::max(PageSize, w + pad);
-    p->h = std::max(PageSize, h + pad);
+    p->w = own ? w + pad : PageSize;
+    p->h = own ? h + pad : PageSize;
     p->opaque = opaque;
     const uint32_t format = opaque ? opaqueFormat_ : SDL_PIXELFORMAT_ARGB8888;
     p->texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, p->w, p->h);
@@ -73,6 +74,15 @@ bool SpriteAtlas::Place(int w, int h, bool opaque, int& page, int& x, int& y) {
         SDL_UpdateTexture(p->texture, &r, zero.data(), p->w * 4);
     }
     pages_.push_back(std::move(p));
+    if (own) {
+        Page& mine = *pages_.back();
+        mine.shelfX = mine.w;  // full: nothing else goes on it
+        mine.shelfY = 0;
+        mine.shelfH = mine.h;
+        page = static_cast<int>(pages_.size() - 1);
+        x = y = 0;
+        return true;
+    }
     return Place(w, h, opaque, page, x, y);
 }
 

@@ -26,7 +26,9 @@ struct AtlasRegion {
 // batched draws and the art stays sharp at any window size.
 class SpriteAtlas {
 public:
-    static constexpr int PageSize = 2048;
+    // Pages are this square; a larger picture gets a page of its own size.
+    // Each page costs its whole size in memory, filled or not.
+    static constexpr int PageSize = 1024;
 
     // Opaque pictures go on pages in `opaqueFormat` (the target's pixel
     // format) with blending off, so drawing them is a straight copy; the
