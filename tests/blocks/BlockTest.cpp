@@ -214,6 +214,17 @@ TEST_F(BlockTest, AFallingBlockCracksUnderTheFeetAndGivesWayAfterThreeQuarters) 
     EXPECT_EQ(blocks->blocksBroken, 1);
 }
 
+TEST_F(BlockTest, APineappleBurstsAFallingBlockIntoAllFourPieces) {
+    Load({Start(3.5f), {"FallingBlock", {9.5f, 1.5f}}});
+    GameObject* block = Named("block");
+    Click("shoot");
+    StepUntil([&] { return !block->activeSelf(); }, 60);
+    EXPECT_TRUE(block->Get<BlockFalling>()->hitted);
+    for (int p = 0; p < 4; ++p) EXPECT_TRUE(Named("piece" + std::to_string(p))->activeSelf()) << p;
+    EXPECT_FALSE(Named("crumb0")->activeSelf());
+    EXPECT_TRUE(Named("fallingBlockGroup")->Get<WakeUp>()->finishedForever);
+}
+
 TEST_F(BlockTest, TheStandingTimeIsNeverReset) {
     Load({Start(2.5f), {"FallingBlock", {12.5f, 3.5f}}});
     auto* falling = Named("block")->Get<BlockFalling>();
