@@ -162,6 +162,7 @@ def level4():
     x = L.ground(x, 22, 0)                  # a wall of 4: a full running jump
     L.gems(13, 21, 2, 2)
     x = L.ground(x + 4, 40, -2)
+    L.put(28, -1, "L")                      # a life before the first double jump
     L.put(34, -1, "w")
     x = L.ground(x + 7, 62, -2)             # gap 7: double jump
     L.gems(41, 46, 1)
@@ -206,6 +207,7 @@ def level5():
     L.gems(2, 13, -2, 2)
     L.row(14, 22, -4, "=")
     x = L.ground(22, 40, -4)
+    L.put(24, -3, "L")                      # a life before the walkers of the hall
     L.put(30, -3, "w")
     L.put(36, -3, "w")
     L.row(26, 38, 2, "B")                   # a low ceiling over the hall
