@@ -174,7 +174,10 @@ std::optional<TiledMap> TiledMap::Parse(const std::string& text, const std::stri
             for (const json& o : l.value("objects", json::array())) {
                 MapObject obj;
                 obj.id = o.value("id", 0);
-                obj.kind = o.value("class", o.value("type", ""));
+                // Tiled 1.8 writes the kind as "type", later versions as
+                // "class"; our tools write "type", which both read.
+                obj.kind = o.value("type", "");
+                if (obj.kind.empty()) obj.kind = o.value("class", "");
                 obj.name = o.value("name", "");
                 obj.layerName = name;
                 obj.visible = o.value("visible", true);
@@ -189,8 +192,25 @@ std::optional<TiledMap> TiledMap::Parse(const std::string& text, const std::stri
                 obj.position = {map.originX + x + w * 0.5f, map.originY - y - h * 0.5f};
                 const std::string where = "object " + std::to_string(obj.id) + (obj.kind.empty() ? "" : " (" + obj.kind + ")");
                 if (obj.kind.empty()) {
-                    r.Fail(where + " in layer \"" + name + "\" has no class; set it to an object kind");
+                    r.Fail(where + " in layer \"" + name + "\" has no type; set it to an object kind");
                     return std::nullopt;
+                }
+                for (const char* shape : {"polyline", "polygon"}) {
+                    if (!o.contains(shape)) continue;
+                    if (!o[shape].is_array()) {
+                        r.Fail(where + " has a " + shape + " that is not a list of points");
+                        return std::nullopt;
+                    }
+                    for (const json& pt : o[shape]) {
+                        if (!pt.is_object() || !pt.contains("x") || !pt.contains("y") || !pt["x"].is_number() ||
+                            !pt["y"].is_number()) {
+                            r.Fail(where + " has a " + shape + " point without numbers x and y");
+                            return std::nullopt;
+                        }
+                        obj.points.push_back({map.originX + x + pt["x"].get<float>() / tw,
+                                              map.originY - y - pt["y"].get<float>() / th});
+                    }
+                    obj.closedPath = std::string(shape) == "polygon";
                 }
                 if (!ReadProperties(o, obj.properties, r, where)) return std::nullopt;
                 map.objects.push_back(std::move(obj));

@@ -53,10 +53,10 @@ protected:
                 m.kind = p.kind;
                 m.position = p.at;
                 m.size = p.size;
-                const ObjectKind* kind = PrefabRegistry::Get().Find(p.kind);
+                const ObjectKind* kind = KindRegistry::Get().Find(p.kind);
                 ASSERT_NE(kind, nullptr) << p.kind;
                 MapProperties values;
-                ASSERT_TRUE(PrefabRegistry::Check(*kind, m, values, error)) << error;
+                ASSERT_TRUE(KindRegistry::Check(*kind, m, values, error)) << error;
                 ASSERT_TRUE(kind->build(level, PlacedObject(m, std::move(values)), error)) << error;
             }
             for (auto& finish : level.finishers) finish(level);
