@@ -10,7 +10,7 @@
 namespace hop::test {
 namespace {
 // blocks.tmj is the flat map with a breaking block 3 above the floor right
-// over the start.
+// over the start, and further right one of each other block and pickup kind.
 class BlockTraceTest : public RunnerFixture {};
 
 TEST_F(BlockTraceTest, TheTraceAndTheSummaryCountTheBlocksBroken) {
