@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/ErrorScreen.hpp"
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
-#include "levels/ReplayRecorder.hpp"
+#include "game/ReplayRecorder.hpp"
 #include "core/AnalyticsController.hpp"
 #include "engine/AnalyticsOutbox.hpp"
 #include "engine/DataFolder.hpp"

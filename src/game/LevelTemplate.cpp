@@ -1,4 +1,4 @@
-#include "levels/LevelTemplate.hpp"
+#include "game/LevelTemplate.hpp"
 
 #include <array>
 #include <vector>
@@ -26,9 +26,9 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "levels/LevelContext.hpp"
-#include "levels/ReplayRecorder.hpp"
+#include "game/ReplayRecorder.hpp"
 #include "pickups/GemHud.hpp"
-#include "player/PlayerPrefab.hpp"
+#include "game/PlayerAssembly.hpp"
 #include "flow/PausePanel.hpp"
 #include "ui/GameScreen.hpp"
 #include "world/ObjectsController.hpp"
@@ -65,7 +65,7 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     recorder.Watch(*shootHud.shoot, false);
     for (UiButton* b : {ui.pause, ui.toggle, ui.tutorialButton}) recorder.Watch(*b, false);
 
-    GameObject& player = PlayerPrefab::Create(scene, {0, 0}, &left, &right, &jump);
+    GameObject& player = PlayerAssembly::Create(scene, {0, 0}, &left, &right, &jump);
     registry.Player = Ref<GameObject>(&player);
     BoostButtons::Wire(player, hud);
     ShootHud::Wire(player, shootHud);

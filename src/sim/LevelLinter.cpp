@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/SceneLoader.hpp"
 #include "engine/Engine.hpp"

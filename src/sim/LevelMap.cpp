@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/SceneLoader.hpp"
 #include "engine/DataFolder.hpp"

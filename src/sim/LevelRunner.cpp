@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "core/PlayerInfo.hpp"

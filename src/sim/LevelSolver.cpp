@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/Engine.hpp"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameLinks.hpp"
 #include "core/PlayerInfo.hpp"

@@ -24,7 +24,7 @@
 #include "engine/ui/UiNavigator.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "flow/MenuCtrl.hpp"
-#include "flow/MenuScene.hpp"
+#include "game/MenuScene.hpp"
 #include "presentation/PresentationFixture.hpp"
 #include "ui/Popup.hpp"
 

@@ -52,7 +52,7 @@ protected:
             GameObject& canvas = s.Create("GameScreen");
             canvas.Add<Canvas>();
             hud = BoostButtons::Build(s, canvas);
-            GameObject& p = PlayerPrefab::Create(s, Start, nullptr, nullptr, nullptr);
+            GameObject& p = PlayerAssembly::Create(s, Start, nullptr, nullptr, nullptr);
             registry.Player = &p;
             BoostButtons::Wire(p, hud);
             for (int i = 0; i < hazards; ++i) {

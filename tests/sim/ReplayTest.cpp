@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/Engine.hpp"
@@ -14,7 +14,7 @@
 #include "engine/Time.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "levels/LevelLoader.hpp"
-#include "levels/ReplayRecorder.hpp"
+#include "game/ReplayRecorder.hpp"
 #include "sim/LevelRunner.hpp"
 
 namespace hop::test {

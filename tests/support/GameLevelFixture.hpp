@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/Settings.hpp"
@@ -11,7 +11,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "levels/LevelContext.hpp"
-#include "levels/LevelTemplate.hpp"
+#include "game/LevelTemplate.hpp"
 #include "levels/KindRegistry.hpp"
 #include "player/playerLife.hpp"
 #include "support/EngineFixture.hpp"

@@ -9,7 +9,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Settings.hpp"
