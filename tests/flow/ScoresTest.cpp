@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "core/PlayerInfo.hpp"
-#include "engine/Settings.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "flow/Scores.hpp"
 #include "support/EngineFixture.hpp"
 
