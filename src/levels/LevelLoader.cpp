@@ -4,7 +4,7 @@
 
 #include "areas/HiddenTilemap.hpp"
 #include "core/Layers.hpp"
-#include "engine/DataFolder.hpp"
+#include "engine/platform/DataFolder.hpp"
 #include "engine/Scene.hpp"
 #include "engine/physics/TileMapCollider.hpp"
 #include "levels/LevelContext.hpp"
