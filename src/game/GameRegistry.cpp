@@ -1,5 +1,6 @@
 #include "game/GameRegistry.hpp"
 
+#include "areas/HiddenTilemap.hpp"
 #include "blocks/BlockKinds.hpp"
 #include "core/GameConfiguration.hpp"
 #include "core/PlayerInfo.hpp"
@@ -33,6 +34,8 @@ void GameRegistry::RegisterKinds() {
     HazardKinds::Register(kinds);
     BlockKinds::Register(kinds);
     KindRegistry::Get().Adopt(kinds);
+    // Tile layers marked hidden are the one tile-layer kind of their own.
+    LevelLoader::hiddenLayerBuilder = HiddenTilemap::Build;
 }
 
 void GameRegistry::RegisterAll(Engine& engine) {

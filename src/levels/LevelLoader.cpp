@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "areas/HiddenTilemap.hpp"
 #include "core/Layers.hpp"
 #include "engine/platform/DataFolder.hpp"
 #include "engine/Scene.hpp"
@@ -14,6 +13,7 @@
 namespace hop {
 
 std::function<bool(LevelContext&, std::string&)> LevelLoader::templateBuilder;
+std::function<bool(LevelContext&, const MapTileLayer&, std::string&)> LevelLoader::hiddenLayerBuilder;
 
 std::string LevelLoader::LevelPath(int level) { return DataFolder::AssetDir() + "/Level" + std::to_string(level) + ".tmj"; }
 
@@ -37,7 +37,11 @@ namespace {
 constexpr float kBridgeThickness = 0.5f;
 
 bool BuildTerrain(LevelContext& level, const MapTileLayer& layer, std::string& error) {
-    if (LevelLoader::IsHidden(layer)) return HiddenTilemap::Build(level, layer, error);
+    if (LevelLoader::IsHidden(layer)) {
+        if (LevelLoader::hiddenLayerBuilder) return LevelLoader::hiddenLayerBuilder(level, layer, error);
+        error = "tile layer \"" + layer.name + "\" is hidden, and hidden layers cannot be built here";
+        return false;
+    }
     auto it = layer.properties.find("layer");
     if (it == layer.properties.end() || it->second.type != MapProperty::Type::String) {
         error = "tile layer \"" + layer.name +

@@ -26,6 +26,9 @@ public:
     // A tile layer with the custom property `hidden` (true, or of any other
     // type) covers a secret spot instead of being terrain.
     static bool IsHidden(const MapTileLayer& layer);
+    // Builds such a layer; installed by the game with the kinds. Without it
+    // a hidden layer is an error.
+    static std::function<bool(LevelContext& level, const MapTileLayer& layer, std::string& error)> hiddenLayerBuilder;
 };
 
 }  // namespace hop
