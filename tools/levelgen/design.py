@@ -135,7 +135,10 @@ def level3():
     x = L.ground(x, 150, -4)
     L.put(135, -3, "w")
     L.put(145, -3, "w")
-    L.gems(128, 148, -2, 2)
+    L.gems(128, 138, -2, 2)
+    L.row(139, 142, -1, "f")                # falling blocks over solid ground: a first safe meeting
+    L.gems(139, 142, 0)
+    L.gems(144, 148, -2, 2)
     L.row(152, 158, -4, "=")
     L.row(161, 167, -4, "=")
     x = L.ground(158, 161, -4)
