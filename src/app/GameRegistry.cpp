@@ -1,22 +1,23 @@
 #include "app/GameRegistry.hpp"
 
+#include <filesystem>
+
+#include "blocks/BlockKinds.hpp"
 #include "core/GameConfiguration.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
 #include "core/SoundManager.hpp"
+#include "enemies/EnemyKinds.hpp"
 #include "engine/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "hazards/HazardKinds.hpp"
-#include "enemies/EnemyKinds.hpp"
-#include "levels/LevelLoader.hpp"
-#include "levels/LevelTemplate.hpp"
-#include "levels/KindRegistry.hpp"
-#include "pickups/PickupKinds.hpp"
 #include "flow/FlowKinds.hpp"
 #include "flow/MenuScene.hpp"
+#include "hazards/HazardKinds.hpp"
+#include "levels/KindRegistry.hpp"
+#include "levels/LevelLoader.hpp"
+#include "levels/LevelTemplate.hpp"
+#include "pickups/PickupKinds.hpp"
 #include "player/PlayerKinds.hpp"
-
-#include <filesystem>
 
 namespace hop {
 
@@ -30,6 +31,7 @@ void GameRegistry::RegisterKinds() {
     EnemyKinds::Register(kinds);
     PickupKinds::Register(kinds);
     HazardKinds::Register(kinds);
+    BlockKinds::Register(kinds);
     KindRegistry::Get().Adopt(kinds);
 }
 

@@ -10,9 +10,9 @@
 #include "engine/SettingsStore.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/UiButton.hpp"
+#include "levels/KindRegistry.hpp"
 #include "levels/LevelContext.hpp"
 #include "levels/LevelTemplate.hpp"
-#include "levels/KindRegistry.hpp"
 #include "player/playerLife.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/TerrainRows.hpp"
@@ -28,6 +28,10 @@ protected:
         std::string kind;
         Vec2 at;  // the centre of the object's cell (the map's point)
         MapProperties properties = {};
+        // A polyline's points in world units (a polygon's with `closed`).
+        std::vector<Vec2> points = {};
+        bool closed = false;
+        Vec2 size = {};  // a rectangle's size; 0 for a point
     };
 
     GameLevelFixture() : store(SettingsStore::Open(":memory:")) {
@@ -44,10 +48,11 @@ protected:
     }
 
     // Bottom terrain row spans y 0 to 1 unless `origin` moves it.
+    // The scene is "Level" + `levelNumber` (its theme follows from it).
     void LoadLevel(const std::vector<std::string>& rows, std::vector<Place> objects, Vec2 origin = {0.0f, 0.0f}) {
-        Load("Level1", [&](Scene& s) {
+        Load("Level" + std::to_string(levelNumber), [&](Scene& s) {
             TiledMap map;
-            LevelContext level(s, map, 1);
+            LevelContext level(s, map, levelNumber);
             std::string error;
             ASSERT_TRUE(LevelTemplate::Build(level, error)) << error;
             TerrainRows::Build(s, rows, origin);
@@ -57,6 +62,10 @@ protected:
                 m.kind = p.kind;
                 m.position = p.at;
                 m.properties = p.properties;
+                m.points = p.points;
+                m.closedPath = p.closed;
+                m.size = p.size;
+                m.id = static_cast<int>(map.objects.size());
                 const ObjectKind* kind = KindRegistry::Get().Find(p.kind);
                 ASSERT_NE(kind, nullptr) << p.kind;
                 MapProperties values;
@@ -111,6 +120,7 @@ protected:
         body->SetVelocity({0.0f, 0.0f});
     }
 
+    int levelNumber = 1;  // set before LoadLevel for another theme
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<GameServices> services;
     GameObject* playerObject = nullptr;
