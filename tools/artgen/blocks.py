@@ -55,7 +55,7 @@ def spring(frame):
         y = top + 7 + span * (i + 0.5) / coils
         o += f'  <ellipse cx="32" cy="{f(y)}" rx="15" ry="{f(max(2.0, span / coils / 2))}" fill="none" stroke="{OUT}" stroke-width="5"/>\n'
         o += f'  <ellipse cx="32" cy="{f(y)}" rx="15" ry="{f(max(2.0, span / coils / 2))}" fill="none" stroke="#c2c5d4" stroke-width="2.5"/>\n'
-    o += f'  <rect x="10" y="{top}" width="44" height="8" rx="4" fill="#e8523e" stroke="{OUT}" stroke-width="{OW}"/>\n'
+    o += f'  <rect x="10" y="{top}" width="44" height="8" rx="4" fill="#ffd23a" stroke="{OUT}" stroke-width="{OW}"/>\n'
     o += f'  <path d="M15,{top + 3} H30" stroke="#ffffff" stroke-opacity="0.6" stroke-width="2" stroke-linecap="round"/>\n'
     return svg(64, 32, o)
 
