@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "blocks/PathPlatform.hpp"
+#include "player/Restore.hpp"
 #include "player/player.hpp"
 #include "player/playerJump.hpp"
 #include "sim/TraceProbe.hpp"
@@ -139,6 +140,20 @@ TEST_F(PathPlatformTest, CarriesAStandingPlayerSidewaysAndLeavesAJumperBehind) {
     EXPECT_FALSE(platform->playerOnPlatform);
     ASSERT_TRUE(TraceProbe::Read(sample));
     EXPECT_EQ(sample.platform, "");
+}
+
+TEST_F(PathPlatformTest, AContinueAfterAGameOverOnThePlatformUndoesTheRide) {
+    Load({Start(2.5f), Platform({{2, 4}, {34, 4}}, 2.0f)});
+    Steps(2);
+    PlacePlayer({platformObject->position().x, 4.05f});
+    StepUntil([&] { return platform->playerOnPlatform; }, 30);
+    life->LostLife();  // the last life: game over while riding
+    Steps(5);
+    ASSERT_FALSE(life->IsActive());
+    playerObject->Get<Restore>()->RestorePlayer();
+    EXPECT_FALSE(platform->playerOnPlatform);
+    EXPECT_FALSE(playerObject->Get<playerJump>()->onMovingPlatform);
+    EXPECT_EQ(playerObject->Get<player>()->platformPlayer.get(), nullptr);
 }
 
 }  // namespace

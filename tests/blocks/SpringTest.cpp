@@ -44,6 +44,8 @@ TEST_F(SpringTest, AFallingPlayerIsThrownToTheFixedHeightAndCannotDoubleJump) {
     EXPECT_NEAR(body->velocity().y, playerJump::VelocityOnJump + 16.8f - 9.81f * playerJump::GravityOnJump * 0.02f,
                 0.05f);
     EXPECT_TRUE(jump->releasedJumpButton);  // no hold extension
+    Steps(1);
+    EXPECT_TRUE(spring->Get<Animator>()->IsName("jump"));
     float apex = Feet();
     while (body->velocity().y > 0.0f) {
         Steps(1);
