@@ -2,6 +2,7 @@
 // the snap onto each waypoint, the carry and the jump off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "blocks/PathPlatform.hpp"
@@ -140,6 +141,26 @@ TEST_F(PathPlatformTest, CarriesAStandingPlayerSidewaysAndLeavesAJumperBehind) {
     EXPECT_FALSE(platform->playerOnPlatform);
     ASSERT_TRUE(TraceProbe::Read(sample));
     EXPECT_EQ(sample.platform, "");
+}
+
+TEST_F(PathPlatformTest, AHeadBumpWhileJumpingIsNoRide) {
+    // The platform's underside at y 3.5, the player's head at 2.5 on the ground below.
+    Load({Start(2.5f), Platform({{2, 4}, {34, 4}}, 2.0f)});
+    Steps(2);
+    PlacePlayer({platformObject->position().x, 1.0f});
+    Steps(5);
+    Press("jump");
+    float highest = 0.0f;
+    bool rode = false;
+    for (int i = 0; i < 40; ++i) {
+        Steps(1);
+        highest = std::max(highest, playerObject->position().y - 0.75f);
+        rode = rode || platform->playerOnPlatform;
+    }
+    Release("jump");
+    EXPECT_LT(highest, 2.1f);  // it met the underside: a free jump rises 3.95
+    EXPECT_FALSE(rode);
+    EXPECT_FALSE(playerObject->Get<playerJump>()->onMovingPlatform);
 }
 
 TEST_F(PathPlatformTest, AContinueAfterAGameOverOnThePlatformUndoesTheRide) {
