@@ -1,23 +1,23 @@
 #include "app/GameRegistry.hpp"
 
-#include <filesystem>
-
 #include "blocks/BlockKinds.hpp"
 #include "core/GameConfiguration.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
 #include "core/SoundManager.hpp"
-#include "enemies/EnemyKinds.hpp"
 #include "engine/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "flow/FlowKinds.hpp"
-#include "flow/MenuScene.hpp"
 #include "hazards/HazardKinds.hpp"
-#include "levels/KindRegistry.hpp"
+#include "enemies/EnemyKinds.hpp"
 #include "levels/LevelLoader.hpp"
 #include "levels/LevelTemplate.hpp"
+#include "levels/KindRegistry.hpp"
 #include "pickups/PickupKinds.hpp"
+#include "flow/FlowKinds.hpp"
+#include "flow/MenuScene.hpp"
 #include "player/PlayerKinds.hpp"
+
+#include <filesystem>
 
 namespace hop {
 

@@ -86,8 +86,7 @@ void LevelLinter::CheckPath(const TiledMap& map, std::vector<Finding>& out) {
         const float height = gap > 0 ? gapFrom : feet;
         float best = NAN;
         for (float t : tops[col])
-            if (t <= height + MaxClimb + 1e-3f && t > -7.0f &&
-                (std::isnan(best) || std::fabs(t - height) < std::fabs(best - height)))
+            if (t <= height + MaxClimb + 1e-3f && t > -7.0f && (std::isnan(best) || std::fabs(t - height) < std::fabs(best - height)))
                 best = t;
         if (std::isnan(best)) {
             bool wall = false;
@@ -113,8 +112,7 @@ void LevelLinter::CheckPath(const TiledMap& map, std::vector<Finding>& out) {
             gap = 0;
         }
         if (rise > MaxClimb + 1e-3f)
-            out.push_back(
-                {true, map.path + ": at x " + Fmt(x) + " a ledge of " + Fmt(rise) + " is higher than any jump"});
+            out.push_back({true, map.path + ": at x " + Fmt(x) + " a ledge of " + Fmt(rise) + " is higher than any jump"});
         else if (rise > EasyClimb + 1e-3f)
             out.push_back({false, map.path + ": at x " + Fmt(x) + " a ledge of " + Fmt(rise) + " needs a double jump"});
         feet = best;
@@ -140,8 +138,7 @@ std::vector<LevelLinter::Finding> LevelLinter::Lint(const std::string& path) {
     // The stars count gems against those placed and chests against three.
     if (gems < 1) out.push_back({true, path + ": no gems; a level places at least one"});
     if (chests != 3) out.push_back({true, path + ": " + std::to_string(chests) + " chests; a level has three"});
-    if (starts != 1)
-        out.push_back({true, path + ": " + std::to_string(starts) + " start markers (PlayerStart); a level has one"});
+    if (starts != 1) out.push_back({true, path + ": " + std::to_string(starts) + " start markers (PlayerStart); a level has one"});
     if (finishes != 1) out.push_back({true, path + ": " + std::to_string(finishes) + " finishes; a level has one"});
     if (deathZones < 1) out.push_back({true, path + ": no death zone; a fall would never end the run"});
     CheckPath(*map, out);
@@ -166,10 +163,8 @@ std::vector<LevelLinter::Finding> LevelLinter::Lint(const std::string& path) {
         GameRegistry::RegisterAll(engine);
         const std::string file = path;
         engine.RegisterScene("Level1", [file](Scene& s, std::string& e) { return LevelLoader::Build(s, file, 1, e); });
-        if (!engine.LoadSceneNow("Level1", &error))
-            out.push_back({true, error});
-        else if (!engine.Find("cameraZone"))
-            out.push_back({true, path + ": the level has no camera zone"});
+        if (!engine.LoadSceneNow("Level1", &error)) out.push_back({true, error});
+        else if (!engine.Find("cameraZone")) out.push_back({true, path + ": the level has no camera zone"});
     }
     Settings::Use(previous);
     return out;

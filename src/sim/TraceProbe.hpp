@@ -13,8 +13,8 @@ public:
         bool jumping = false, falling = false, active = false;
         int lives = 0;
         bool shield = false, unstoppable = false;
-        int gems = 0;         // picked up in this run
-        int pineapples = 0;   // left to throw
+        int gems = 0;        // picked up in this run
+        int pineapples = 0;  // left to throw
         int secondsLeft = 0;  // the level timer
         int progress = 0;     // the percentage shown
         // The path platform ridden, by its holder's name (the map object's
