@@ -28,10 +28,10 @@ protected:
         std::string kind;
         Vec2 at;  // the centre of the object's cell (the map's point)
         MapProperties properties = {};
+        Vec2 size = {0.0f, 0.0f};  // a rectangle's size; none for a point
         // A polyline's points in world units (a polygon's with `closed`).
         std::vector<Vec2> points = {};
         bool closed = false;
-        Vec2 size = {};  // a rectangle's size; 0 for a point
     };
 
     GameLevelFixture() : store(SettingsStore::Open(":memory:")) {
@@ -62,9 +62,9 @@ protected:
                 m.kind = p.kind;
                 m.position = p.at;
                 m.properties = p.properties;
+                m.size = p.size;
                 m.points = p.points;
                 m.closedPath = p.closed;
-                m.size = p.size;
                 m.id = static_cast<int>(map.objects.size());
                 const ObjectKind* kind = KindRegistry::Get().Find(p.kind);
                 ASSERT_NE(kind, nullptr) << p.kind;
