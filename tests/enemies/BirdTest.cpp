@@ -80,5 +80,34 @@ TEST_F(BirdTest, AHorizontalBirdCrossesAtTwentyFiveAndIsGoneTwelveBehindThePlaye
     EXPECT_FALSE(bird->Get<BirdHorizontal>()->died);
 }
 
+struct LandingCase {
+    const char* name;
+    float playerVy;
+    bool birdDies;
+};
+
+void PrintTo(const LandingCase& c, std::ostream* os) { *os << c.name; }
+
+class BirdLandingTest : public BirdTest, public ::testing::WithParamInterface<LandingCase> {};
+
+TEST_P(BirdLandingTest, AnyDownwardSpeedIsALandingAndStillAirIsATouch) {
+    // The touch as the trigger reports it, with the player's speed at that moment.
+    const LandingCase& c = GetParam();
+    Load({"BirdVertical", {9.5f, 2.5f}, {{"speedY", Float(0.0)}}});
+    auto* bird = Named("birdVertical")->Get<BirdVertical>();
+    life->SetNumberOfLives(3);
+    body->SetVelocity({0.0f, c.playerVy});
+    bird->OnTriggerEnter(*playerObject->Get<Collider>());
+    EXPECT_EQ(bird->died, c.birdDies);
+    EXPECT_EQ(life->livesLeft, c.birdDies ? 3 : 2);
+    EXPECT_EQ(body->velocity().y == playerJump::VelocityOnJump, c.birdDies);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, BirdLandingTest,
+                         ::testing::Values(LandingCase{"atTheTopOfAJump", 0.0f, false},
+                                           LandingCase{"justFalling", -0.01f, true},
+                                           LandingCase{"rising", 2.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace hop::test

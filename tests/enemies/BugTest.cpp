@@ -172,5 +172,24 @@ TEST_F(BugTest, ARedBugFallingFastHoldsItsTurnAtAWallUntilItLands) {
     EXPECT_FALSE(red->flipQueued);
 }
 
+TEST_F(BugTest, APlayerWhoIsNotActiveCanNeitherStompNorBeHurt) {
+    Load({"              ",  //
+          "              ",  //
+          "              ",  //
+          "##############"},
+         {Start(12.5f), {"BlueBug", {6.5f, 1.5f}, {{"moveSpeed", Float(0.0)}}}}, "blueBug");
+    life->SetNumberOfLives(3);
+    life->Deactivate();
+    PlacePlayer({bugObject->position().x, 3.0f});
+    Steps(40);
+    EXPECT_FALSE(bug->EnemyDied());
+    EXPECT_NE(body->velocity().y, playerJump::VelocityOnJump);
+    // Into its body from the side.
+    PlacePlayer({bugObject->position().x - 0.6f, 1.0f});
+    Steps(10);
+    EXPECT_FALSE(bug->EnemyDied());
+    EXPECT_EQ(life->livesLeft, 3);
+}
+
 }  // namespace
 }  // namespace hop::test

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "boosts/Bullet.hpp"
+#include "boosts/ShieldController.hpp"
+#include "core/SoundManager.hpp"
+#include "enemies/TurtleDie.hpp"
 #include "enemies/TurtleMovement.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "player/playerJump.hpp"
 #include "support/GameLevelFixture.hpp"
@@ -154,6 +159,55 @@ TEST_F(TurtleTest, OnePineappleOverBothTriggersChangesItOnce) {
     pineapple->Get<Rigidbody>()->SetVelocity({0.0f, 0.0f});
     Steps(3);
     EXPECT_EQ(turtle->state, State::DEAD);
+}
+
+struct BubbleCase {
+    const char* name;
+    Vec2 feetFromTurtle;  // where the shielded player appears
+    float vy;
+    bool bounces;
+};
+
+void PrintTo(const BubbleCase& c, std::ostream* os) { *os << c.name; }
+
+class TurtleBubbleTest : public TurtleTest, public ::testing::WithParamInterface<BubbleCase> {};
+
+TEST_P(TurtleBubbleTest, TheBubbleKillsAShellWithTheStompSoundAndBouncesOnlyAFallingPlayer) {
+    const BubbleCase& c = GetParam();
+    Load({Start(18.5f), {"Turtle", {10.5f, 1.5f}, {{"moveSpeed", Float(0.0)}}}});
+    turtle->ToDeadState();
+    Steps(4);
+    playerObject->Get<ShieldController>()->StartShieldBoost(15.0f);
+    PlacePlayer({turtleObject->position().x + c.feetFromTurtle.x, 1.0f + c.feetFromTurtle.y});
+    body->SetVelocity({0.0f, c.vy});
+    StepUntil([&] { return turtle->IsKilled(); }, 30);
+    EXPECT_EQ(body->velocity().y == playerJump::VelocityOnJump, c.bounces);
+    EXPECT_TRUE(SoundManager::Instance->EnemyDie->IsPlaying());
+    EXPECT_FALSE(turtle->helpCollider->enabled());
+    EXPECT_TRUE(turtleObject->Get<WakeUp>()->finishedForever);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, TurtleBubbleTest,
+                         ::testing::Values(BubbleCase{"fromTheSide", {-1.2f, 0.0f}, 0.0f, false},
+                                           BubbleCase{"fromAbove", {0.0f, 1.5f}, -3.0f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TurtleTest, APlayerRisingIntoTheStompTriggerDoesNothingThere) {
+    // The entry as the stomp trigger reports it, with the player's speed then.
+    Load({Start(18.5f), {"Turtle", {10.5f, 1.5f}, {{"moveSpeed", Float(0.0)}}}});
+    auto* stomp = turtle->turtleDieCollider->gameObject().Get<TurtleDie>();
+    Collider& player = *playerObject->Get<BoxCollider>();
+    for (float vy : {3.0f, 0.0f, -0.19f}) {
+        body->SetVelocity({0.0f, vy});
+        stomp->OnTriggerEnter(player);
+        EXPECT_EQ(turtle->state, State::ALIVE) << vy;
+        EXPECT_EQ(body->velocity().y, vy);
+    }
+    // -0.2 as the body stores it lies just under -0.2 once widened: a stomp.
+    body->SetVelocity({0.0f, -0.2f});
+    stomp->OnTriggerEnter(player);
+    EXPECT_EQ(turtle->state, State::DEAD);
+    EXPECT_EQ(body->velocity().y, playerJump::VelocityOnJump);
 }
 
 }  // namespace
