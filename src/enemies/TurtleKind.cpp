@@ -18,6 +18,7 @@ namespace {
 // stay under a pineapple's flight height, which only the stomp trigger meets.
 constexpr float FeetBelow = 0.2f;            // world units from the origin down to the feet
 constexpr float MarkerY = 0.4f - FeetBelow;  // down-probe markers 0.4 above the feet
+constexpr float SpriteHeight = 1.0f;         // world units: the 128 x 64 canvas
 
 const KindFields<TurtleMovement>& Fields() {
     static const auto fields = KindFields<TurtleMovement>()
@@ -40,7 +41,7 @@ bool Build(LevelContext& level, const PlacedObject& placed, std::string&) {
     // Drawn as authored, facing left: the turtle is not mirrored at set-up.
     auto* renderer = o.Get<SpriteRenderer>();
     renderer->flipX = false;
-    renderer->pivot = {0.5f, FeetBelow / 1.0f};  // the 2 x 1 canvas, feet on its bottom edge
+    renderer->pivot = {0.5f, FeetBelow / SpriteHeight};  // feet on the canvas's bottom edge
     // The solid capsule that holds it on the ground (helpCollider): inside
     // the body trigger's shell shape too, so a sliding shell's trigger meets
     // the player before its solid part can push him.
@@ -60,8 +61,9 @@ bool Build(LevelContext& level, const PlacedObject& placed, std::string&) {
     stomp.SetLayer(Layers::Enemy);
     stomp.Add<CapsuleCollider>(Vec2{1.3f, 0.45f}, Vec2{0.15f, 0.66f}).SetTrigger(true);
     stomp.Add<TurtleDie>();
-    EnemyBody::Marker(scene, o, "blockCheck", {-0.3f, MarkerY});
-    EnemyBody::Marker(scene, o, "blockCheck2", {0.4f, MarkerY});
+    // Under both ends of the solid capsule.
+    EnemyBody::Marker(scene, o, "blockCheck", {-0.1f, MarkerY});
+    EnemyBody::Marker(scene, o, "blockCheck2", {0.6f, MarkerY});
 
     auto& turtle = o.Add<TurtleMovement>();
     Fields().Apply(placed, turtle);

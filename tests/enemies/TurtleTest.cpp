@@ -161,6 +161,33 @@ TEST_F(TurtleTest, OnePineappleOverBothTriggersChangesItOnce) {
     EXPECT_EQ(turtle->state, State::DEAD);
 }
 
+TEST_F(TurtleTest, WalkingItTurnsAtAnEdgeAndItsBlockGoingKnocksItOutNearThePlayer) {
+    // A ledge of blocks from x 4 to 10 over the ground; the player within 10.
+    Load({Start(12.5f), {"Turtle", {7.5f, 2.5f}}}, {"                    ",  //
+                                                    "    BBBBBB          ",  //
+                                                    "####################"});
+    float leftmost = 100.0f;
+    StepUntil(
+        [&] {
+            leftmost = std::min(leftmost, turtleObject->position().x);
+            return turtle->moveRight;
+        },
+        300);
+    EXPECT_GT(leftmost, 4.0f);
+    EXPECT_LT(leftmost, 5.0f);
+    EXPECT_NEAR(turtleObject->position().y, 2.2f, 0.05f);  // still on the ledge
+    EXPECT_LT(turtleObject->localScale().x, 0.0f);         // mirrored by the turn
+
+    Named("Blocks")->SetActive(false);
+    Steps(2);
+    EXPECT_EQ(turtle->state, State::DEAD_FALLING);
+    EXPECT_LT(turtleObject->localScale().y, 0.0f);
+    EXPECT_FALSE(turtle->helpCollider->enabled());
+    EXPECT_TRUE(turtleObject->Get<WakeUp>()->finishedForever);
+    StepUntil([&] { return !turtleObject->activeSelf(); }, 300);
+    EXPECT_LT(turtleObject->position().y, -10.0f);
+}
+
 struct BubbleCase {
     const char* name;
     Vec2 feetFromTurtle;  // where the shielded player appears
