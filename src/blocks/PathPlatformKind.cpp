@@ -1,7 +1,7 @@
 #include "blocks/PathPlatformKind.hpp"
 
 #include "blocks/BlockArt.hpp"
-#include "blocks/PathHolder.hpp"
+#include "levels/PathHolder.hpp"
 #include "blocks/PathPlatform.hpp"
 #include "core/GameObjects.hpp"
 #include "core/Layers.hpp"

@@ -1,6 +1,6 @@
 #include "hazards/SawKind.hpp"
 
-#include "blocks/PathHolder.hpp"
+#include "levels/PathHolder.hpp"
 #include "core/GameObjects.hpp"
 #include "core/Layers.hpp"
 #include "engine/Scene.hpp"

@@ -6,7 +6,7 @@
 
 #include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
-#include "blocks/PathHolder.hpp"
+#include "levels/PathHolder.hpp"
 #include "core/SceneLoader.hpp"
 #include "engine/Engine.hpp"
 #include "engine/platform/Settings.hpp"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "blocks/PathHolder.hpp"
+#include "levels/PathHolder.hpp"
 #include "levels/TiledMap.hpp"
 #include "sim/LevelLinter.hpp"
 

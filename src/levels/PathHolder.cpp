@@ -1,4 +1,4 @@
-#include "blocks/PathHolder.hpp"
+#include "levels/PathHolder.hpp"
 
 #include <cstdio>
 
