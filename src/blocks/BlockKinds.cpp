@@ -1,8 +1,11 @@
 #include "blocks/BlockKinds.hpp"
 
 #include "blocks/BlockKind.hpp"
+#include "blocks/DescendingPlatformKind.hpp"
 #include "blocks/FallingBlockKind.hpp"
 #include "blocks/MiniBlockKind.hpp"
+#include "blocks/PathPlatformKind.hpp"
+#include "blocks/SpringKind.hpp"
 #include "levels/KindRegistry.hpp"
 
 namespace hop {
@@ -12,6 +15,9 @@ void BlockKinds::Register(KindRegistry& registry) {
     registry.Register(BlockKind::Kind());
     registry.Register(FallingBlockKind::Kind());
     registry.Register(MiniBlockKind::Kind());
+    registry.Register(PathPlatformKind::Kind());
+    registry.Register(DescendingPlatformKind::Kind());
+    registry.Register(SpringKind::Kind());
 }
 
 }  // namespace hop

@@ -4,7 +4,7 @@ namespace hop {
 
 class KindRegistry;
 
-// The block kinds levels place, one registration line each.
+// The block and platform kinds levels place, one registration line each.
 class BlockKinds {
 public:
     static void Register(KindRegistry& registry);

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "areas/CameraPolygonController.hpp"
+#include "blocks/BlockArt.hpp"
 #include "blocks/BlocksController.hpp"
+#include "blocks/CloudLayer.hpp"
 #include "boosts/BoostButtons.hpp"
 #include "boosts/ShootHud.hpp"
 #include "boosts/BoostsController.hpp"
@@ -100,6 +102,7 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
         themes.ThemeBackgorunds[static_cast<size_t>(t)] = Sprite::Load(ThemeController::BackgroundAsset(static_cast<Theme>(t)));
     themes.ThemeImage = &background.Add<ParallaxLayer>(Sprite{}, 0.0f);
     root.Add<BlocksController>().LoadSprites();
+    CloudLayer::Create(scene, BlockArt::ThemeFolder(level));
     return true;
 }
 

@@ -18,6 +18,9 @@ public:
         int secondsLeft = 0;  // the level timer
         int progress = 0;     // the percentage shown
         int blocksBroken = 0;  // burst or given way in this scene
+        // The path platform ridden, by its holder's name (the map object's
+        // name, else its kind and id); "" when none.
+        std::string platform;
     };
     static bool Read(Sample& out);  // false without a player
     // One trace line (no newline) for physics step `step` at time `t`.
