@@ -28,6 +28,7 @@ protected:
         std::string kind;
         Vec2 at;  // the centre of the object's cell (the map's point)
         MapProperties properties = {};
+        Vec2 size = {};  // a rectangle's size (0 for points)
     };
 
     GameLevelFixture() : store(SettingsStore::Open(":memory:")) {
@@ -56,6 +57,7 @@ protected:
                 MapObject& m = map.objects.emplace_back();
                 m.kind = p.kind;
                 m.position = p.at;
+                m.size = p.size;
                 m.properties = p.properties;
                 const ObjectKind* kind = KindRegistry::Get().Find(p.kind);
                 ASSERT_NE(kind, nullptr) << p.kind;
