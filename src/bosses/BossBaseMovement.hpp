@@ -5,6 +5,7 @@
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
+#include "engine/Registered.hpp"
 
 namespace hop {
 
@@ -19,7 +20,7 @@ class SpriteRenderer;
 // the death (fall, fade, the arena's exit). The five bosses derive from it.
 // Structure: the root (parent) carries the animator; the root's first child
 // holds the tintable parts; this object carries the body and the triggers.
-class BossBaseMovement : public Component {
+class BossBaseMovement : public Component, public Registered<BossBaseMovement> {
 public:
     enum class BossState { IDLE = 0, RUNNING = 1, JUMPING = 2 };
     enum class BossType { DRAGON_RED = 0, DRAGON_BLUE = 1, DRAGON_FLYING = 2, GORILLA = 3, GOLEM = 4 };

@@ -18,6 +18,7 @@
 #include "player/playerJump.hpp"
 #include "projectiles/BulletDragon.hpp"
 #include "projectiles/DragonManager.hpp"
+#include "sim/TraceProbe.hpp"
 #include "support/GameLevelFixture.hpp"
 
 namespace hop::test {
@@ -306,6 +307,32 @@ TEST_F(BossFixture, TheGorillaJumpsThreeUnitsWithOnePush) {
     // The push is sized for a 3-unit rise; stepped at 0.02 s it comes out a
     // little lower (2.87).
     EXPECT_NEAR(top - startY, 3.0f, 0.15f);
+}
+
+TEST_F(BossFixture, TheRunnerTracesTheBossThroughItsLife) {
+    auto read = [] {
+        TraceProbe::Sample s;
+        TraceProbe::Read(s);
+        return s;
+    };
+    LoadBoss("Golem", "golem", 1.5f, {}, 30.5f - 36.0f);
+    EXPECT_STREQ(read().bossState, "asleep");
+    EXPECT_EQ(read().bossHitsLeft, 5);
+    PlacePlayer({10.0f, Floor});
+    Steps(2);
+    EXPECT_STREQ(read().bossState, "running");
+    EXPECT_STREQ(TraceProbe::BossSummary(read()), "alive");
+    for (int hit = 1; hit <= 5; ++hit) {
+        StepUntil([&] { return !boss->Unstoppable; });
+        boss->HitBoss();
+        EXPECT_EQ(read().bossHitsLeft, 5 - hit);
+        if (hit < 5) EXPECT_STREQ(read().bossState, "blinking");
+    }
+    EXPECT_STREQ(read().bossState, "dying");
+    EXPECT_STREQ(TraceProbe::BossSummary(read()), "dead");
+    StepUntil([&] { return !bossRoot->activeSelf(); }, 300);
+    EXPECT_STREQ(read().bossState, "dead");
+    EXPECT_STREQ(TraceProbe::BossSummary(read()), "dead");
 }
 
 }  // namespace
