@@ -162,9 +162,9 @@ def golem(phase=0, pose='run', w=192, h=230):
     s += f'  <path d="M28,{h-180} L100,{h-184} L90,{h-172} L40,{h-170} Z" fill="{moss}" stroke="{OUT}" stroke-width="2" stroke-linejoin="round"/>\n'
     # The glowing band low on the belly: where pineapples hurt it.
     glow = 'url(#core)'
-    s += f'  <ellipse cx="96" cy="{h-38}" rx="104" ry="26" fill="{glow}"/>\n'
-    s += f'  <rect x="10" y="{h-52}" width="172" height="30" rx="12" fill="{DANGER}" stroke="{OUT}" stroke-width="{OW}"/>\n'
-    s += f'  <rect x="22" y="{h-46}" width="148" height="8" rx="4" fill="#ffb13a"/>\n'
+    s += f'  <ellipse cx="96" cy="{h-60}" rx="104" ry="30" fill="{glow}"/>\n'
+    s += f'  <rect x="8" y="{h-82}" width="176" height="42" rx="14" fill="{DANGER}" stroke="{OUT}" stroke-width="{OW}"/>\n'
+    s += f'  <rect x="22" y="{h-74}" width="148" height="10" rx="5" fill="#ffb13a"/>\n'
     # Arms.
     ay = 0 if pose != 'idle' else -16
     s += f'  <rect x="0" y="{h-160+ay}" width="34" height="84" rx="12" fill="{rock_dark}" stroke="{OUT}" stroke-width="{OW}"/>\n'
@@ -182,7 +182,7 @@ def golem(phase=0, pose='run', w=192, h=230):
     s += f'    <path d="M56,{h-180} L100,{h-180}" stroke="{OUT}" stroke-width="3" stroke-linecap="round"/>\n'
     s += highlight(f'M44,{h-214} L80,{h-218}')
     s += '  </g>\n'
-    defs = rg('core', 96, h - 38, 104, [(0, '#ffb13a', 0.7), (1, '#ffb13a', 0)])
+    defs = rg('core', 96, h - 60, 104, [(0, '#ffb13a', 0.7), (1, '#ffb13a', 0)])
     return svg(w, h, s, defs)
 
 
