@@ -8,7 +8,9 @@
 #include "bosses/AnanasBoss.hpp"
 #include "bosses/BossBaseMovement.hpp"
 #include "bosses/BossNailsMovement.hpp"
+#include "core/Layers.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "projectiles/DragonManager.hpp"
 #include "support/GameLevelFixture.hpp"
@@ -180,6 +182,39 @@ TEST_F(BossRulesTest, TheNailsGoWithTheBlueDragonsDeathAndADeadBossIgnoresThem) 
     EXPECT_FALSE(nailsObject->activeSelf());
     boss->HitBoss();
     EXPECT_EQ(boss->toHit, 0);
+}
+
+TEST_F(BossRulesTest, OneOwnerEndingNeverSwitchesContactsOnDuringAnother) {
+    LoadStill("RedDragon", 1.5f);
+    auto* shield = playerObject->Get<ShieldController>();
+    auto contacts = [] { return Physics::GetLayerCollision(Layers::Player, Layers::Enemy); };
+    // The player's blink (2 s) ends inside the boss's (2.1 s and more).
+    shield->BecomeUnstoppable(false);
+    Steps(25);
+    boss->HitBoss();
+    StepUntil([&] { return !shield->IsBoostActive(); });
+    EXPECT_TRUE(boss->Unstoppable);
+    EXPECT_FALSE(contacts());
+    StepUntil([&] { return !boss->Unstoppable; });
+    EXPECT_TRUE(contacts());
+    // The boss's blink ends inside a shield.
+    boss->HitBoss();
+    shield->StartShieldBoost(15.0f);
+    StepUntil([&] { return !boss->Unstoppable; });
+    EXPECT_FALSE(contacts());
+    shield->EndBoost();
+    EXPECT_TRUE(contacts());
+    // A dying boss holds them off until it has faded out.
+    for (int i = 0; i < 5; ++i) {
+        StepUntil([&] { return !boss->Unstoppable; });
+        boss->HitBoss();
+    }
+    ASSERT_TRUE(boss->died);
+    shield->BecomeUnstoppable(false);
+    StepUntil([&] { return !shield->IsBoostActive(); });
+    EXPECT_FALSE(contacts());
+    StepUntil([&] { return !Named("redDragon")->activeSelf(); }, 300);
+    EXPECT_TRUE(contacts());
 }
 
 TEST_F(BossRulesTest, AWallJustAheadOfTheMouthSwallowsTheShot) {
