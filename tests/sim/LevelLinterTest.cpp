@@ -73,22 +73,29 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LevelPath,
     ::testing::Values(
         PathCase{"flat", Rows(std::string(4 * 20, ' ') + " S                F  ", std::string(20, '#')), 0, 0, ""},
-        PathCase{"gap_of_five", Rows(std::string(4 * 20, ' ') + " S                F  ", "#####     ##########"), 0, 0, ""},
-        PathCase{"gap_of_eight_needs_a_double_jump", Rows(std::string(4 * 20, ' ') + " S                F  ", "####        ########"),
-                 0, 1, "a gap of 8 tiles"},
-        PathCase{"gap_of_twelve_is_too_wide", Rows(std::string(4 * 20, ' ') + " S                F  ", "###            #####"),
-                 1, 0, "wider than any jump"},
-        PathCase{"ledge_of_three", Rows(std::string(2 * 20, ' ') + "          ##########" + "          ##########" +
-                                            " S        #######F##", std::string(20, '#')),
-                 0, 0, ""},
-        PathCase{"wall_of_six", [] {
+        PathCase{"gap_of_five", Rows(std::string(4 * 20, ' ') + " S                F  ", "#####     ##########"), 0, 0,
+                 ""},
+        PathCase{"gap_of_eight_needs_a_double_jump",
+                 Rows(std::string(4 * 20, ' ') + " S                F  ", "####        ########"), 0, 1,
+                 "a gap of 8 tiles"},
+        PathCase{"gap_of_twelve_is_too_wide",
+                 Rows(std::string(4 * 20, ' ') + " S                F  ", "###            #####"), 1, 0,
+                 "wider than any jump"},
+        PathCase{
+            "ledge_of_three",
+            Rows(std::string(2 * 20, ' ') + "          ##########" + "          ##########" + " S        #######F##",
+                 std::string(20, '#')),
+            0, 0, ""},
+        PathCase{"wall_of_six",
+                 [] {
                      std::vector<std::string> r(13, std::string(20, ' '));
                      for (int i = 6; i < 12; ++i) r[i] = "          ##########";
                      r[11] = " S        ##########";
                      r[5] = "                F   ";
                      r[12] = std::string(20, '#');
                      return r;
-                 }(), 1, 0, "wall rises"}),
+                 }(),
+                 1, 0, "wall rises"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(LevelLinter, ALevelThatDoesNotLoadIsAnError) {
@@ -100,7 +107,45 @@ TEST(LevelLinter, ALevelThatDoesNotLoadIsAnError) {
     std::vector<std::string> errors;
     for (auto& f : LevelLinter::Lint(std::string(HOPSCAPE_TEST_DATA) + "/levels/flat.tmj"))
         if (f.error) errors.push_back(f.text.substr(f.text.find(".tmj: ") + 6));
-    EXPECT_EQ(errors, (std::vector<std::string>{"no gems; a level places at least one", "0 chests; a level has three"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"no gems; a level places at least one", "0 chests; a level has three"}));
+}
+
+TEST(LevelLinter, ABossStandsInAnArenaThatHoldsOnlyItAndWhatHurtsIt) {
+    auto object = [](const char* kind, Vec2 at, Vec2 size = {}) {
+        MapObject o;
+        o.kind = kind;
+        o.position = at;
+        o.size = size;
+        return o;
+    };
+    struct Case {
+        const char* name;
+        std::vector<MapObject> objects;
+        std::vector<std::string> errors;
+    };
+    const MapObject arena = object("BossArena", {30, 0}, {24, 8});
+    const Case cases[] = {
+        {"a golem with its pineapple", {arena, object("Golem", {32.5f, -3.5f}), object("BossPineapple", {25, -3})}, {}},
+        {"a red dragon needs none", {arena, object("RedDragon", {32.5f, -3.5f})}, {}},
+        {"a golem without",
+         {arena, object("Golem", {32.5f, -3.5f})},
+         {"m.tmj: boss arena (object 0): its boss is hurt only by pineapples and the arena has no BossPineapple"}},
+        {"an empty arena", {arena}, {"m.tmj: boss arena (object 0) holds 0 bosses; it needs exactly one"}},
+        {"a boss outside",
+         {object("Gorilla", {5, -3.5f})},
+         {"m.tmj: Gorilla (object 0) stands in no BossArena: nothing would wake it or open the way on"}},
+    };
+    for (const Case& c : cases) {
+        TiledMap map;
+        map.path = "m.tmj";
+        map.objects = c.objects;
+        std::vector<LevelLinter::Finding> findings;
+        LevelLinter::CheckBossArenas(map, findings);
+        std::vector<std::string> errors;
+        for (auto& f : findings) errors.push_back(f.text);
+        EXPECT_EQ(errors, c.errors) << c.name;
+    }
 }
 
 }  // namespace
