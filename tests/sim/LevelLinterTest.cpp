@@ -73,29 +73,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LevelPath,
     ::testing::Values(
         PathCase{"flat", Rows(std::string(4 * 20, ' ') + " S                F  ", std::string(20, '#')), 0, 0, ""},
-        PathCase{"gap_of_five", Rows(std::string(4 * 20, ' ') + " S                F  ", "#####     ##########"), 0, 0,
-                 ""},
-        PathCase{"gap_of_eight_needs_a_double_jump",
-                 Rows(std::string(4 * 20, ' ') + " S                F  ", "####        ########"), 0, 1,
-                 "a gap of 8 tiles"},
-        PathCase{"gap_of_twelve_is_too_wide",
-                 Rows(std::string(4 * 20, ' ') + " S                F  ", "###            #####"), 1, 0,
-                 "wider than any jump"},
-        PathCase{
-            "ledge_of_three",
-            Rows(std::string(2 * 20, ' ') + "          ##########" + "          ##########" + " S        #######F##",
-                 std::string(20, '#')),
-            0, 0, ""},
-        PathCase{"wall_of_six",
-                 [] {
+        PathCase{"gap_of_five", Rows(std::string(4 * 20, ' ') + " S                F  ", "#####     ##########"), 0, 0, ""},
+        PathCase{"gap_of_eight_needs_a_double_jump", Rows(std::string(4 * 20, ' ') + " S                F  ", "####        ########"),
+                 0, 1, "a gap of 8 tiles"},
+        PathCase{"gap_of_twelve_is_too_wide", Rows(std::string(4 * 20, ' ') + " S                F  ", "###            #####"),
+                 1, 0, "wider than any jump"},
+        PathCase{"ledge_of_three", Rows(std::string(2 * 20, ' ') + "          ##########" + "          ##########" +
+                                            " S        #######F##", std::string(20, '#')),
+                 0, 0, ""},
+        PathCase{"wall_of_six", [] {
                      std::vector<std::string> r(13, std::string(20, ' '));
                      for (int i = 6; i < 12; ++i) r[i] = "          ##########";
                      r[11] = " S        ##########";
                      r[5] = "                F   ";
                      r[12] = std::string(20, '#');
                      return r;
-                 }(),
-                 1, 0, "wall rises"}),
+                 }(), 1, 0, "wall rises"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(LevelLinter, ALevelThatDoesNotLoadIsAnError) {
@@ -107,8 +100,7 @@ TEST(LevelLinter, ALevelThatDoesNotLoadIsAnError) {
     std::vector<std::string> errors;
     for (auto& f : LevelLinter::Lint(std::string(HOPSCAPE_TEST_DATA) + "/levels/flat.tmj"))
         if (f.error) errors.push_back(f.text.substr(f.text.find(".tmj: ") + 6));
-    EXPECT_EQ(errors,
-              (std::vector<std::string>{"no gems; a level places at least one", "0 chests; a level has three"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"no gems; a level places at least one", "0 chests; a level has three"}));
 }
 
 TEST(LevelLinter, ABossStandsInAnArenaThatHoldsOnlyItAndWhatHurtsIt) {
