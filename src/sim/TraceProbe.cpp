@@ -79,17 +79,10 @@ bool TraceProbe::Read(Sample& s) {
     s.ground = "none";
     if (auto* cc = p->Get<CollisionController>()) {
         switch (cc->PlayerCollideWithGround()) {
-            case CollisionResult::COLLISION_GROUND:
-                s.ground = "ground";
-                break;
-            case CollisionResult::COLLISION_BLOCK:
-                s.ground = "block";
-                break;
-            case CollisionResult::COLLISION_BRIDGE:
-                s.ground = "bridge";
-                break;
-            default:
-                break;
+            case CollisionResult::COLLISION_GROUND: s.ground = "ground"; break;
+            case CollisionResult::COLLISION_BLOCK: s.ground = "block"; break;
+            case CollisionResult::COLLISION_BRIDGE: s.ground = "bridge"; break;
+            default: break;
         }
     }
     return true;
