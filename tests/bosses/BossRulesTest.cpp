@@ -217,6 +217,39 @@ TEST_F(BossRulesTest, OneOwnerEndingNeverSwitchesContactsOnDuringAnother) {
     EXPECT_TRUE(contacts());
 }
 
+TEST_F(BossRulesTest, ATurnAfterALongRunKeepsTheRedDragonRunningHalfASecond) {
+    // The player too far for a shot: the dragon runs on past its 4 s.
+    LoadStill("RedDragon", 1.5f);
+    PlacePlayer({45.0f, Floor});
+    StepUntil([&] { return Time::Now() > 4.5; }, 400);
+    ASSERT_EQ(boss->state, BossBaseMovement::BossState::RUNNING);
+    boss->Flip();
+    const double turnedAt = Time::Now();
+    PlacePlayer({30.0f, Floor});  // now within 20 and nothing ahead of the mouth
+    StepUntil([&] { return boss->state == BossBaseMovement::BossState::IDLE; }, 100);
+    EXPECT_NEAR(Time::Now() - turnedAt, 0.5, 0.05);
+}
+
+TEST_F(BossRulesTest, TheGolemsKillingHitLeavesItFallingNeitherTurnedNorIdle) {
+    LoadStill("Golem", 1.5f);
+    PlacePlayer({5.0f, Floor});  // behind it: a counted hit turns it
+    for (int i = 0; i < 4; ++i) {
+        StepUntil([&] { return !boss->Unstoppable && boss->state == BossBaseMovement::BossState::RUNNING; });
+        boss->HitBoss();
+        EXPECT_EQ(boss->state, BossBaseMovement::BossState::IDLE);
+    }
+    StepUntil([&] { return !boss->Unstoppable && boss->state == BossBaseMovement::BossState::RUNNING; });
+    PlacePlayer({40.0f, Floor});  // would turn it again, were it alive
+    const bool facing = boss->movingRight;
+    boss->HitBoss();
+    EXPECT_TRUE(boss->died);
+    EXPECT_EQ(boss->state, BossBaseMovement::BossState::RUNNING);
+    EXPECT_EQ(boss->movingRight, facing);
+    EXPECT_EQ(body_->Get<Rigidbody>()->velocity().y, BossBaseMovement::DeathVelocity);
+    Steps(30);
+    EXPECT_TRUE(Named("golem")->Get<Animator>()->IsName("die"));
+}
+
 TEST_F(BossRulesTest, AWallJustAheadOfTheMouthSwallowsTheShot) {
     // A wall whose right face is at x 6; the red dragon faces left with its
     // mouth 2 ahead of its centre.
