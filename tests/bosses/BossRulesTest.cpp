@@ -7,6 +7,7 @@
 #include "boosts/ShieldController.hpp"
 #include "bosses/AnanasBoss.hpp"
 #include "bosses/BossBaseMovement.hpp"
+#include "bosses/BossGorillaMovement.hpp"
 #include "bosses/BossNailsMovement.hpp"
 #include "core/Layers.hpp"
 #include "engine/anim/Animator.hpp"
@@ -248,6 +249,28 @@ TEST_F(BossRulesTest, TheGolemsKillingHitLeavesItFallingNeitherTurnedNorIdle) {
     EXPECT_EQ(body_->Get<Rigidbody>()->velocity().y, BossBaseMovement::DeathVelocity);
     Steps(30);
     EXPECT_TRUE(Named("golem")->Get<Animator>()->IsName("die"));
+}
+
+TEST_F(BossRulesTest, TheGorillaPutsOffItsJumpWhileAWallIsNear) {
+    // A room 8 wide: some wall is always within moveSpeed (4) of its front.
+    std::vector<std::string> rows(6, std::string(40, ' '));
+    for (auto& r : rows) r[16] = r[25] = '#';
+    rows.push_back(std::string(40, '#'));
+    LoadLevel(rows, {{"PlayerStart", {5.5f, Floor + 1.25f}}, {"Gorilla", {20.5f, 1.5f}}});
+    Steps(2);
+    auto* gorilla = Named("body")->Get<BossGorillaMovement>();
+    std::vector<double> retries;
+    double last = gorilla->changedStateTime;
+    for (int i = 0; i < 400; ++i) {
+        Steps(1);
+        ASSERT_NE(gorilla->state, BossBaseMovement::BossState::JUMPING) << "step " << i;
+        if (gorilla->changedStateTime != last) retries.push_back(Time::Now());
+        last = gorilla->changedStateTime;
+    }
+    // First after 3 s of running, then every half second.
+    ASSERT_GE(retries.size(), 5u);
+    EXPECT_NEAR(retries[0], 3.0, 0.1);
+    for (size_t k = 1; k < retries.size(); ++k) EXPECT_NEAR(retries[k] - retries[k - 1], 0.5, 0.03);
 }
 
 TEST_F(BossRulesTest, AWallJustAheadOfTheMouthSwallowsTheShot) {
