@@ -2,6 +2,7 @@
 
 #include "areas/HiddenTilemap.hpp"
 #include "blocks/BlockKinds.hpp"
+#include "bosses/BossKinds.hpp"
 #include "core/GameConfiguration.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
@@ -33,6 +34,7 @@ void GameRegistry::RegisterKinds() {
     PickupKinds::Register(kinds);
     HazardKinds::Register(kinds);
     BlockKinds::Register(kinds);
+    BossKinds::Register(kinds);
     KindRegistry::Get().Adopt(kinds);
     // Tile layers marked hidden are the one tile-layer kind of their own.
     LevelLoader::hiddenLayerBuilder = HiddenTilemap::Build;
