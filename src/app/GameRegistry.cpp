@@ -15,6 +15,7 @@
 #include "flow/FlowKinds.hpp"
 #include "flow/MenuScene.hpp"
 #include "player/PlayerKinds.hpp"
+#include "projectiles/ProjectileKinds.hpp"
 
 #include <filesystem>
 
@@ -30,6 +31,7 @@ void GameRegistry::RegisterKinds() {
     EnemyKinds::Register(kinds);
     PickupKinds::Register(kinds);
     HazardKinds::Register(kinds);
+    ProjectileKinds::Register(kinds);
     KindRegistry::Get().Adopt(kinds);
 }
 

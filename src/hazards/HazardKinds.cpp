@@ -1,11 +1,25 @@
 #include "hazards/HazardKinds.hpp"
 
 #include "hazards/DamageTriggerKind.hpp"
+#include "hazards/FallingFireKind.hpp"
+#include "hazards/FallingStoneKind.hpp"
+#include "hazards/FireBallKind.hpp"
+#include "hazards/LaserKind.hpp"
+#include "hazards/LogKind.hpp"
+#include "hazards/MaceKind.hpp"
 #include "levels/KindRegistry.hpp"
 
 namespace hop {
 
 // One line per kind.
-void HazardKinds::Register(KindRegistry& registry) { registry.Register(DamageTriggerKind::Kind()); }
+void HazardKinds::Register(KindRegistry& registry) {
+    registry.Register(DamageTriggerKind::Kind());
+    registry.Register(FallingStoneKind::Kind());
+    registry.Register(FireBallKind::Kind());
+    registry.Register(FallingFireKind::Kind());
+    registry.Register(LaserKind::Kind());
+    registry.Register(MaceKind::Kind());
+    registry.Register(LogKind::Kind());
+}
 
 }  // namespace hop

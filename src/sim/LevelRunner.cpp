@@ -206,9 +206,12 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
                 TraceProbe::Read(s);
                 const int awake = ObjectsController::Instance ? ObjectsController::Instance->AwakeCount() : 0;
                 ReadOutcome(outcome);
-                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"awake\":%d,\"gems\":%d}\n",
+                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"awake\":%d,\"gems\":%d",
                              static_cast<unsigned long long>(Time::StepIndex()), s.x, s.y, outcome.name.c_str(),
                              outcome.stars, outcome.gemsEarned, awake, s.gems);
+                // Further fields one statement each, so each addition stands alone.
+                std::fprintf(out, ",\"hits_taken\":%s", TraceProbe::HitsTaken().c_str());
+                std::fprintf(out, "}\n");
             }
         }
     }
