@@ -1,6 +1,8 @@
 // Falling stones: when they drop, where they land, and that they always hurt.
 #include <gtest/gtest.h>
 
+#include "core/SoundManager.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "hazards/StoneFalling.hpp"
 #include "support/GameLevelFixture.hpp"
@@ -57,6 +59,7 @@ TEST_P(StoneDropTest, DropsOnlyWhenThePlayerIsWithinItsOffsetOrToItsRight) {
     }
     // Down on the ground (top at y 1), held there and no longer falling.
     StepUntil([&] { return falling->state == StoneState::DOWN; }, 100);
+    EXPECT_TRUE(SoundManager::Instance->StoneFalling->IsPlaying());
     EXPECT_TRUE(rb->isKinematic());
     EXPECT_NEAR(stone->position().y, 1.45f, 0.05f);
     EXPECT_FLOAT_EQ(rb->velocity().y, 0.0f);
@@ -107,6 +110,7 @@ TEST_F(FallingStoneTest, ABlockUnderItHoldsItUpButIsNoLanding) {
     EXPECT_NEAR(stone->position().y, 2.45f, 0.05f);
     EXPECT_EQ(falling->state, StoneState::FALLING);
     EXPECT_FALSE(rb->isKinematic());
+    EXPECT_FALSE(SoundManager::Instance->StoneFalling->IsPlaying());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "boosts/Bullet.hpp"
+#include "boosts/ShieldController.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -161,6 +162,47 @@ INSTANTIATE_TEST_SUITE_P(Targets, PineappleShotTest,
                          ::testing::Values(ShotCase{"FireBall", "fireBall", true},
                                            ShotCase{"FallingFire", "fallingFire", true},
                                            ShotCase{"Laser", "laser", false}),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
+struct BubbleCase {
+    const char* kind;
+    const char* name;
+    bool burnsWhenKnockedOut;
+};
+
+void PrintTo(const BubbleCase& c, std::ostream* os) { *os << c.kind; }
+
+class KnockedOutFireTest : public FireTest, public ::testing::WithParamInterface<BubbleCase> {};
+
+TEST_P(KnockedOutFireTest, TheBubbleKnocksFireOutAndOnlyAFireBallStillBurnsOnItsWayDown) {
+    const BubbleCase& c = GetParam();
+    Load({Start(), {c.kind, {StartX + 3.0f, 1.75f}}});
+    GameObject* fire = Named(c.name);
+    auto* rb = fire->Get<Rigidbody>();
+    rb->SetVelocity({0.0f, 0.0f});  // held at the player's height
+    life->SetNumberOfLives(3);
+    auto* shield = playerObject->Get<ShieldController>();
+    shield->StartShieldBoost(1.0f);
+    Press("right");
+    StepUntil([&] { return rb->velocity().y < 0.0f; }, 60);
+    Release("right");
+    EXPECT_EQ(life->livesLeft, 3);
+    EXPECT_TRUE(fire->Get<WakeUp>()->finishedForever);
+
+    // Out of the way until the shield and its blink are over, the fire
+    // held where it was knocked out; then the player walks into it.
+    PlacePlayer({StartX - 3.0f, 1.0f});
+    rb->SetVelocity({0.0f, 0.0f});
+    fire->SetPosition({StartX + 3.0f, 1.75f});
+    StepUntil([&] { return shield->boostState == ShieldController::ShieldState::NONE; }, 300);
+    PlacePlayer({StartX + 3.0f, 1.0f});
+    Steps(5);
+    EXPECT_EQ(life->livesLeft, c.burnsWhenKnockedOut ? 2 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fire, KnockedOutFireTest,
+                         ::testing::Values(BubbleCase{"FireBall", "fireBall", true},
+                                           BubbleCase{"FallingFire", "fallingFire", false}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
 TEST_F(FireTest, TheLaserTurnsOnceInFourSecondsItsBallsOnceASecondAndItBurns) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/Layers.hpp"
+#include "core/SoundManager.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -101,6 +103,7 @@ TEST_F(CannonTest, ABallFliesThroughThePlayerStopsOnTheWallFadesAndIsBackInThePo
 
     // The wall: a third of its speed back, solid, harmless, falling.
     StepUntil([&] { return bullet->IsFinished(); }, 200);
+    EXPECT_TRUE(SoundManager::Instance->BulletHitting->IsPlaying());
     Steps(1);
     EXPECT_NEAR(rb->velocity().x, 8.0f / 3.0f, 0.01f);
     EXPECT_EQ(ball->layer(), Layers::Blocks);
@@ -136,6 +139,7 @@ TEST_F(CannonTest, ABallTwentyBeyondThePlayerIsBackInThePoolAtOnce) {
     StepUntil([&] { return !ball->activeSelf(); }, 300);
     EXPECT_NEAR(ball->position().x, CannonX - 14.9f - 20.0f, 0.2f);
     EXPECT_FALSE(ball->Get<BulletCannon>()->IsFinished());
+    EXPECT_FALSE(SoundManager::Instance->BulletHitting->IsPlaying());  // gone without a sound
     // Its cannon has fired another meanwhile: the player is still in range.
     EXPECT_EQ(cannon->PoolCount(), 3 - Flying());
 }
