@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/SceneLoader.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Settings.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "levels/LevelLoader.hpp"
 #include "levels/TiledMap.hpp"

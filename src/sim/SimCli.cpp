@@ -7,9 +7,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "engine/AnalyticsOutbox.hpp"
-#include "engine/DataFolder.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/AnalyticsOutbox.hpp"
+#include "engine/platform/DataFolder.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "engine/demo/DemoScene.hpp"
 #include "levels/LevelLoader.hpp"
 #include "sim/InputScript.hpp"

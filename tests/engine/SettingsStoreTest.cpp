@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
 namespace hop::test {
 namespace {

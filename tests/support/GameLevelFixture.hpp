@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
-#include "engine/Settings.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "levels/LevelContext.hpp"
-#include "levels/LevelTemplate.hpp"
+#include "game/LevelTemplate.hpp"
 #include "levels/KindRegistry.hpp"
 #include "player/playerLife.hpp"
 #include "support/EngineFixture.hpp"

@@ -1,4 +1,4 @@
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 
 #include "core/GameConfiguration.hpp"
 #include "core/PlayerInfo.hpp"
@@ -9,11 +9,11 @@
 #include "hazards/HazardKinds.hpp"
 #include "enemies/EnemyKinds.hpp"
 #include "levels/LevelLoader.hpp"
-#include "levels/LevelTemplate.hpp"
+#include "game/LevelTemplate.hpp"
 #include "levels/KindRegistry.hpp"
 #include "pickups/PickupKinds.hpp"
 #include "flow/FlowKinds.hpp"
-#include "flow/MenuScene.hpp"
+#include "game/MenuScene.hpp"
 #include "player/PlayerKinds.hpp"
 #include "projectiles/ProjectileKinds.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/DataFolder.hpp"
+#include "engine/platform/DataFolder.hpp"
 
 #include <SDL.h>
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/AdService.hpp"
+#include "engine/platform/AdService.hpp"
 
 namespace hop {
 

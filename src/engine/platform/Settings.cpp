@@ -1,8 +1,8 @@
-#include "engine/Settings.hpp"
+#include "engine/platform/Settings.hpp"
 
 #include <memory>
 
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
 namespace hop {
 namespace {

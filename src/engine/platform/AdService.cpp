@@ -1,4 +1,4 @@
-#include "engine/AdService.hpp"
+#include "engine/platform/AdService.hpp"
 
 namespace hop {
 

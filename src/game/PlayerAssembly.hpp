@@ -14,7 +14,7 @@ class player;
 // sprite, the movement, lives and shield components wired together, the
 // shield bubble (a hidden child), and the double-jump puff
 // beside it (not a child: the puff stays where the jump happened).
-class PlayerPrefab {
+class PlayerAssembly {
 public:
     static constexpr const char* SkinFolder = "sprites/player/Bramo/";
     static constexpr const char* AnimatorAsset = "anim/player.json";
@@ -37,7 +37,7 @@ public:
     // Wires the buttons' press and release to the running and jump handlers.
     static void BindButtons(player& target, UiButton* leftButton, UiButton* rightButton, UiButton* jumpButton);
 
-    PlayerPrefab() = delete;
+    PlayerAssembly() = delete;
 };
 
 }  // namespace hop

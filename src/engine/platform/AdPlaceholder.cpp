@@ -1,4 +1,4 @@
-#include "engine/AdPlaceholder.hpp"
+#include "engine/platform/AdPlaceholder.hpp"
 
 #include <cmath>
 #include <cstdio>

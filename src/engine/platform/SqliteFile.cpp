@@ -1,4 +1,4 @@
-#include "engine/SqliteFile.hpp"
+#include "engine/platform/SqliteFile.hpp"
 
 #include <sqlite3.h>
 

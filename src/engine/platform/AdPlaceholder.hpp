@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/AdService.hpp"
+#include "engine/platform/AdService.hpp"
 #include "engine/Component.hpp"
 #include "engine/Ref.hpp"
 

@@ -1,4 +1,4 @@
-#include "flow/MenuScene.hpp"
+#include "game/MenuScene.hpp"
 
 #include "core/CanvasController.hpp"
 #include "core/GameConfiguration.hpp"

@@ -1,4 +1,4 @@
-#include "engine/AnalyticsService.hpp"
+#include "engine/platform/AnalyticsService.hpp"
 
 namespace hop {
 

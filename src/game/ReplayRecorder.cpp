@@ -1,4 +1,4 @@
-#include "levels/ReplayRecorder.hpp"
+#include "game/ReplayRecorder.hpp"
 
 #include <algorithm>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "player/PlayerPrefab.hpp"
+#include "game/PlayerAssembly.hpp"
 
 #include <string>
 
@@ -47,7 +47,7 @@ GameObject& CreatePuff(Scene& scene, const char* name, Vec2 position,
                        const std::shared_ptr<const AnimatorController>& controller) {
     GameObject& o = scene.Create(name);
     o.SetPosition(position);
-    o.Add<SpriteRenderer>(Sprite{}, PlayerPrefab::SortingOrder + 1);
+    o.Add<SpriteRenderer>(Sprite{}, PlayerAssembly::SortingOrder + 1);
     o.Add<Animator>(controller);
     return o;
 }
@@ -56,9 +56,9 @@ GameObject& CreatePuff(Scene& scene, const char* name, Vec2 position,
 // its own that enemies meet; shown (and so colliding) only during a shield.
 SpriteRenderer& CreateBubble(Scene& scene, GameObject& player) {
     GameObject& o = scene.Create(GameObjects::BubbleName, &player);
-    o.SetLayer(PlayerPrefab::BubbleLayer);
-    o.Add<CircleCollider>(PlayerPrefab::BubbleRadius).SetTrigger(true);
-    auto& sprite = o.Add<SpriteRenderer>(Sprite::Load("sprites/player/bubble.svg"), PlayerPrefab::SortingOrder + 1);
+    o.SetLayer(PlayerAssembly::BubbleLayer);
+    o.Add<CircleCollider>(PlayerAssembly::BubbleRadius).SetTrigger(true);
+    auto& sprite = o.Add<SpriteRenderer>(Sprite::Load("sprites/player/bubble.svg"), PlayerAssembly::SortingOrder + 1);
     o.SetActive(false);
     return sprite;
 }
@@ -67,7 +67,7 @@ SpriteRenderer& CreateBubble(Scene& scene, GameObject& player) {
 // player; its two ground points sit at the player's foot offset.
 GameObject& CreateCheckPointFlag(Scene& scene) {
     GameObject& flag = scene.Create("checkPointFlag");
-    auto& sprite = flag.Add<SpriteRenderer>(Sprite::Load("sprites/world/checkpoint_flag.svg"), PlayerPrefab::SortingOrder - 1);
+    auto& sprite = flag.Add<SpriteRenderer>(Sprite::Load("sprites/world/checkpoint_flag.svg"), PlayerAssembly::SortingOrder - 1);
     sprite.pivot = {0.5f, 0.375f};  // the pole's foot (0.75 of its 2 units) at the ground points
     for (float x : {-0.3f, 0.3f}) scene.Create("groundPoint", &flag).SetLocalPosition({x, -0.75f});
     flag.SetActive(false);
@@ -76,7 +76,7 @@ GameObject& CreateCheckPointFlag(Scene& scene) {
 
 }  // namespace
 
-GameObject& PlayerPrefab::Create(Scene& scene, Vec2 position, UiButton* leftButton, UiButton* rightButton,
+GameObject& PlayerAssembly::Create(Scene& scene, Vec2 position, UiButton* leftButton, UiButton* rightButton,
                                  UiButton* jumpButton) {
     GameObject& o = scene.Create("player");
     o.SetLayer(Layers::Player);
@@ -147,7 +147,7 @@ GameObject& PlayerPrefab::Create(Scene& scene, Vec2 position, UiButton* leftButt
     return o;
 }
 
-void PlayerPrefab::BindButtons(player& target, UiButton* leftButton, UiButton* rightButton, UiButton* jumpButton) {
+void PlayerAssembly::BindButtons(player& target, UiButton* leftButton, UiButton* rightButton, UiButton* jumpButton) {
     // Listeners outlive nothing: a handle reads none once the player is gone.
     const Ref<player> p(&target);
     auto bind = [&p](UiButton* button, void (player::*press)(), void (player::*release)()) {

@@ -1,6 +1,6 @@
-#include "engine/AnalyticsOutbox.hpp"
+#include "engine/platform/AnalyticsOutbox.hpp"
 
-#include "engine/SqliteFile.hpp"
+#include "engine/platform/SqliteFile.hpp"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "levels/LevelTemplate.hpp"
+#include "game/LevelTemplate.hpp"
 
 #include <array>
 #include <vector>
@@ -26,9 +26,9 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "levels/LevelContext.hpp"
-#include "levels/ReplayRecorder.hpp"
+#include "game/ReplayRecorder.hpp"
 #include "pickups/GemHud.hpp"
-#include "player/PlayerPrefab.hpp"
+#include "game/PlayerAssembly.hpp"
 #include "flow/PausePanel.hpp"
 #include "ui/GameScreen.hpp"
 #include "world/ObjectsController.hpp"
@@ -60,7 +60,7 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
 
     auto& recorder = root.Add<ReplayRecorder>();
 
-    GameObject& player = PlayerPrefab::Create(scene, {0, 0}, &left, &right, &jump);
+    GameObject& player = PlayerAssembly::Create(scene, {0, 0}, &left, &right, &jump);
     registry.Player = Ref<GameObject>(&player);
     BoostButtons::Wire(player, hud);
     ShootHud::Wire(player, shootHud);

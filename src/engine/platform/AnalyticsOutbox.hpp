@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/AnalyticsService.hpp"
+#include "engine/platform/AnalyticsService.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -1,8 +1,8 @@
-#include "engine/LocalAdService.hpp"
+#include "engine/platform/LocalAdService.hpp"
 
-#include "engine/AdPlaceholder.hpp"
+#include "engine/platform/AdPlaceholder.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Settings.hpp"
+#include "engine/platform/Settings.hpp"
 #include "engine/Time.hpp"
 
 namespace hop {

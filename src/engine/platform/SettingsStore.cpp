@@ -1,10 +1,10 @@
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/SettingsStore.hpp"
 
 #include <sqlite3.h>
 
 #include <cstdio>
 
-#include "engine/SqliteFile.hpp"
+#include "engine/platform/SqliteFile.hpp"
 
 namespace hop {
 namespace {

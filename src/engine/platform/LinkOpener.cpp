@@ -1,4 +1,4 @@
-#include "engine/LinkOpener.hpp"
+#include "engine/platform/LinkOpener.hpp"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/WindowHost.hpp"
+#include "engine/platform/WindowHost.hpp"
 
 #include <SDL.h>
 
