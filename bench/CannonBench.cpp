@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "core/Layers.hpp"
@@ -20,9 +19,10 @@
 #include "engine/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "engine/physics/TileMapCollider.hpp"
+#include "game/GameRegistry.hpp"
+#include "game/LevelTemplate.hpp"
 #include "levels/KindRegistry.hpp"
 #include "levels/LevelContext.hpp"
-#include "levels/LevelTemplate.hpp"
 #include "projectiles/CannonManager.hpp"
 
 #include "AllocationCounter.hpp"
@@ -31,7 +31,7 @@ namespace {
 using namespace hop;
 
 constexpr float CannonX = 20.5f;
-constexpr int WarmupFrames = 3000;    // a minute of game: every ball fired, stopped and returned
+constexpr int WarmupFrames = 3000;     // a minute of game: every ball fired, stopped and returned
 constexpr int MeasuredFrames = 12000;  // four minutes, inside the level timer: about eighty shots
 
 void Terrain(Scene& s, const char* name, int layer, std::vector<TileRect> rects) {
@@ -148,7 +148,8 @@ int main(int argc, char** argv) {
         std::printf("\n%ld shots; allocations per shot %.3f (target 0), per frame without a shot %.3f\n",
                     gFigures.shots, gFigures.allocsPerShot, gFigures.allocsPerQuietFrame);
         std::printf("frame median: firing %.1f us, not firing %.1f us, ratio %.2f\n", gFigures.shotFrameUs,
-                    gFigures.quietFrameUs, gFigures.quietFrameUs > 0.0 ? gFigures.shotFrameUs / gFigures.quietFrameUs : 0.0);
+                    gFigures.quietFrameUs,
+                    gFigures.quietFrameUs > 0.0 ? gFigures.shotFrameUs / gFigures.quietFrameUs : 0.0);
     }
     return 0;
 }

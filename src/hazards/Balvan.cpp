@@ -1,7 +1,6 @@
 #include "hazards/Balvan.hpp"
 
 #include "core/GameObjects.hpp"
-#include "enemies/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -33,7 +32,7 @@ void Balvan::OnFrame() {
 }
 
 void Balvan::OnTriggerEnter(Collider& other) {
-    if (EnemyRules::IsPlayer(other) && playerLife) playerLife->LostLife(Cause);
+    if (other.gameObject().name() == GameObjects::PlayerName && playerLife) playerLife->LostLife(Cause);
 }
 
 }  // namespace hop

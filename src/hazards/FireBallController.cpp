@@ -1,6 +1,7 @@
 #include "hazards/FireBallController.hpp"
 
-#include "enemies/EnemyRules.hpp"
+#include "boosts/Bullet.hpp"
+#include "core/GameObjects.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/physics/Collider.hpp"
@@ -46,10 +47,10 @@ void FireBallController::OnStep() {
 }
 
 void FireBallController::OnTriggerEnter(Collider& other) {
-    if (EnemyRules::IsPlayer(other)) {
+    if (other.gameObject().name() == GameObjects::PlayerName) {
         // Still burns on its way down after a knock-out.
         if (auto* life = other.gameObject().Get<playerLife>()) life->LostLife(Cause);
-    } else if (EnemyRules::IsAnanas(other) || EnemyRules::IsBubble(other)) {
+    } else if (other.gameObject().CompareTag(Bullet::Tag) || other.gameObject().name() == GameObjects::BubbleName) {
         KnockOut();
     }
 }

@@ -15,8 +15,8 @@ class FireBallController : public Component {
 public:
     static constexpr const char* Tag = "FireBall";
     static constexpr const char* Cause = "FireBall";
-    static constexpr float TurnHeight = 8.0f;    // world y, both ways
-    static constexpr float SpinSpeed = 360.0f;   // degrees per second, counter-clockwise
+    static constexpr float TurnHeight = 8.0f;     // world y, both ways
+    static constexpr float SpinSpeed = 360.0f;    // degrees per second, counter-clockwise
     static constexpr float KnockOutExtra = 2.0f;  // added to the speed of the fall after a knock-out
 
     void OnSetup() override;
@@ -32,7 +32,7 @@ public:
     float maxScale = 1.15f;
     float minScale = 1.0f;
     bool growing = true;
-    float upY = TurnHeight;    // every ball turns at the same heights, set again on set-up
+    float upY = TurnHeight;  // every ball turns at the same heights, set again on set-up
     float downY = -TurnHeight;
     float movingSpeed = 6.0f;  // world units per second
     bool died = false;

@@ -1,6 +1,7 @@
 #include "hazards/FireStorm.hpp"
 
-#include "enemies/EnemyRules.hpp"
+#include "boosts/Bullet.hpp"
+#include "core/GameObjects.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/Collider.hpp"
@@ -35,9 +36,9 @@ void FireStorm::OnFrame() {
 
 void FireStorm::OnTriggerEnter(Collider& other) {
     if (died) return;
-    if (EnemyRules::IsPlayer(other)) {
+    if (other.gameObject().name() == GameObjects::PlayerName) {
         if (auto* life = other.gameObject().Get<playerLife>()) life->LostLife(Cause);
-    } else if (EnemyRules::IsAnanas(other) || EnemyRules::IsBubble(other)) {
+    } else if (other.gameObject().CompareTag(Bullet::Tag) || other.gameObject().name() == GameObjects::BubbleName) {
         KnockOut();
     }
 }

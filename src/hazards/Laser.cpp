@@ -1,7 +1,6 @@
 #include "hazards/Laser.hpp"
 
 #include "core/GameObjects.hpp"
-#include "enemies/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/physics/Collider.hpp"
@@ -22,7 +21,7 @@ void Laser::OnStep() {
 }
 
 void Laser::OnTriggerEnter(Collider& other) {
-    if (EnemyRules::IsPlayer(other) && playerLife) playerLife->LostLife(Cause);
+    if (other.gameObject().name() == GameObjects::PlayerName && playerLife) playerLife->LostLife(Cause);
 }
 
 }  // namespace hop

@@ -3,7 +3,6 @@
 #include "core/GameObjects.hpp"
 #include "core/Layers.hpp"
 #include "core/SoundManager.hpp"
-#include "enemies/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Collider.hpp"
@@ -34,7 +33,7 @@ void StoneFalling::Hanging() {
 }
 
 void StoneFalling::OnTriggerEnter(Collider& other) {
-    if (!EnemyRules::IsPlayer(other)) return;
+    if (other.gameObject().name() != GameObjects::PlayerName) return;
     if (auto* life = other.gameObject().Get<playerLife>()) life->LostLife(Cause);
 }
 

@@ -1,6 +1,6 @@
 #include "hazards/buzdovan.hpp"
 
-#include "enemies/EnemyRules.hpp"
+#include "core/GameObjects.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Math.hpp"
 #include "engine/physics/Collider.hpp"
@@ -28,7 +28,7 @@ void buzdovan::OnFrame() {
 }
 
 void buzdovan::OnTriggerEnter(Collider& other) {
-    if (!EnemyRules::IsPlayer(other)) return;
+    if (other.gameObject().name() != GameObjects::PlayerName) return;
     if (auto* life = other.gameObject().Get<playerLife>()) life->LostLife(Cause);
 }
 

@@ -45,7 +45,7 @@ public:
 
     Ref<UiImage> life1, life2, life3;  // the hearts; set in the scene
     Ref<ShieldController> shieldController;
-    int livesLeft = 0;  // 0 to 3
+    int livesLeft = 0;   // 0 to 3
     HitTally hitsTaken;  // lives lost in this run, by cause
 
 private:

@@ -4,7 +4,6 @@
 
 #include "core/GameObjects.hpp"
 #include "core/Layers.hpp"
-#include "enemies/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Time.hpp"
@@ -68,7 +67,7 @@ void BulletCannon::OnStep() {
 void BulletCannon::OnTriggerEnter(Collider& other) {
     // Fired from inside the camera's shape, so it must fly on through it.
     if (finished || other.gameObject().name() == GameObjects::CameraPolygonName) return;
-    if (EnemyRules::IsPlayer(other)) {
+    if (other.gameObject().name() == GameObjects::PlayerName) {
         if (auto* life = other.gameObject().Get<playerLife>()) life->LostLife(Cause);
         return;  // flies on
     }

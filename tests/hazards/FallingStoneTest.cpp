@@ -68,9 +68,9 @@ TEST_P(StoneDropTest, DropsOnlyWhenThePlayerIsWithinItsOffsetOrToItsRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, StoneDropTest,
-                         ::testing::Values(DropCase{"FarLeft", 7.0f, false},       // 3.5 to its left
-                                           DropCase{"JustWithin", 7.6f, true},     // 2.9 to its left
-                                           DropCase{"RightOfIt", 14.5f, true}),    // anywhere to its right
+                         ::testing::Values(DropCase{"FarLeft", 7.0f, false},     // 3.5 to its left
+                                           DropCase{"JustWithin", 7.6f, true},   // 2.9 to its left
+                                           DropCase{"RightOfIt", 14.5f, true}),  // anywhere to its right
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FallingStoneTest, APlayerStartingToItsRightSetsItOffOnTheFirstFrame) {
