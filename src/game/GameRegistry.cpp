@@ -1,5 +1,6 @@
 #include "game/GameRegistry.hpp"
 
+#include "blocks/BlockKinds.hpp"
 #include "core/GameConfiguration.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
@@ -32,6 +33,7 @@ void GameRegistry::RegisterKinds() {
     PickupKinds::Register(kinds);
     HazardKinds::Register(kinds);
     ProjectileKinds::Register(kinds);
+    BlockKinds::Register(kinds);
     KindRegistry::Get().Adopt(kinds);
 }
 

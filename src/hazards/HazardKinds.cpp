@@ -7,6 +7,9 @@
 #include "hazards/LaserKind.hpp"
 #include "hazards/LogKind.hpp"
 #include "hazards/MaceKind.hpp"
+#include "hazards/MovingNailsKind.hpp"
+#include "hazards/NailsKind.hpp"
+#include "hazards/SawKind.hpp"
 #include "levels/KindRegistry.hpp"
 
 namespace hop {
@@ -20,6 +23,9 @@ void HazardKinds::Register(KindRegistry& registry) {
     registry.Register(LaserKind::Kind());
     registry.Register(MaceKind::Kind());
     registry.Register(LogKind::Kind());
+    registry.Register(SawKind::Kind());
+    registry.Register(NailsKind::Kind());
+    registry.Register(MovingNailsKind::Kind());
 }
 
 }  // namespace hop
