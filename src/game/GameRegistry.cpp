@@ -18,6 +18,7 @@
 #include "flow/FlowKinds.hpp"
 #include "game/MenuScene.hpp"
 #include "player/PlayerKinds.hpp"
+#include "projectiles/ProjectileKinds.hpp"
 
 #include <filesystem>
 
@@ -33,6 +34,7 @@ void GameRegistry::RegisterKinds() {
     EnemyKinds::Register(kinds);
     PickupKinds::Register(kinds);
     HazardKinds::Register(kinds);
+    ProjectileKinds::Register(kinds);
     BlockKinds::Register(kinds);
     BossKinds::Register(kinds);
     KindRegistry::Get().Adopt(kinds);
