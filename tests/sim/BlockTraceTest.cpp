@@ -22,7 +22,10 @@ TEST_F(BlockTraceTest, TheTraceAndTheSummaryCountTheBlocksBroken) {
     EXPECT_EQ(t[4]["blocks_broken"], 0);
     EXPECT_EQ(t.back()["blocks_broken"], 1);
     EXPECT_EQ(t.back()["lives"], 1);
-    const auto summary = nlohmann::json::parse(stdoutText.substr(stdoutText.rfind('{')));
+    // The summary is the last line printed.
+    std::string last = stdoutText.substr(0, stdoutText.find_last_not_of('\n') + 1);
+    last = last.substr(last.rfind('\n') + 1);
+    const auto summary = nlohmann::json::parse(last);
     EXPECT_EQ(summary["blocks_broken"], 1);
 }
 
