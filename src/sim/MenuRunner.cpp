@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
+#include "game/GameContext.hpp"
 #include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameLinks.hpp"
@@ -94,7 +96,7 @@ int MenuRunner::Run(const Options& o, FILE* out, FILE* err) {
     Random::SetSeed(kSeed);
     Screen::SetSize(o.width, o.height);
     auto store = SettingsStore::Open(o.dataDir.empty() ? ":memory:" : DataFolder::SettingsPath(o.dataDir));
-    Settings::Use(store.get());
+    std::optional<GameContext> context(std::in_place, store.get());
     // Outside pages are reported, never opened, in a headless run.
     std::vector<std::string> opened;
     GameLinks::opener = [&opened](const std::string& url) { opened.push_back(url); };
@@ -102,7 +104,7 @@ int MenuRunner::Run(const Options& o, FILE* out, FILE* err) {
     {
         Engine engine;
         GameServices services(engine, GameServices::Mode::Headless);
-        GameRegistry::RegisterAll(engine);
+        context->RegisterScenes(engine);
         if (!engine.LoadSceneNow(GameRegistry::MenuScene, &error)) {
             std::fprintf(err, "hopscape-sim: %s\n", error.c_str());
             status = 1;
@@ -146,7 +148,7 @@ int MenuRunner::Run(const Options& o, FILE* out, FILE* err) {
         }
     }
     GameLinks::opener = nullptr;
-    Settings::Use(nullptr);
+    context.reset();
     Screen::SetSize(1280, 720);
     return status;
 }

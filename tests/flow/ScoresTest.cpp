@@ -1,7 +1,9 @@
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <climits>
 
+#include "game/GameContext.hpp"
 #include "core/PlayerInfo.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
@@ -49,11 +51,11 @@ class ScoresTest : public EngineFixture {
 protected:
     ScoresTest() {
         store = SettingsStore::Open(":memory:");
-        Settings::Use(store.get());
+        context.emplace(store.get());
     }
     ~ScoresTest() override {
         engine.reset();
-        Settings::Use(nullptr);
+        context.reset();
     }
     void LoadLevel(const std::string& name) {
         Load(name, [this](Scene& s) {
@@ -64,6 +66,7 @@ protected:
         info = PlayerInfo::Instance.get();
     }
     std::unique_ptr<SettingsStore> store;
+    std::optional<GameContext> context;  // uses the store as the settings
     Scores* scores = nullptr;
     PlayerInfo* info = nullptr;
 };

@@ -3,9 +3,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <nlohmann/json.hpp>
 
-#include "game/GameRegistry.hpp"
+#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/Engine.hpp"
@@ -30,15 +31,14 @@ TEST(Replay, ARunRecordedInTheGameReplaysExactlyInTheRunner) {
     const std::string level = std::string(HOPSCAPE_TEST_DATA) + "/levels/flat.tmj";
     ReplayRecorder::folder = (dir / "replays").string();
     auto store = SettingsStore::Open(":memory:");
-    Settings::Use(store.get());
-    Time::ResetForTests();
+    std::optional<GameContext> context(std::in_place, store.get());
     Vec2 end;
     uint64_t steps = 0;
     {
         Engine engine;
         GameServices services(engine);
-        GameRegistry::RegisterAll(engine);
-        engine.RegisterScene("Level1", [level](Scene& s, std::string& e) { return LevelLoader::Build(s, level, 1, e); });
+        context->RegisterScenes(engine);
+        engine.RegisterScene("Level1", context->LevelScene(level, 1));
         std::string error;
         ASSERT_TRUE(engine.LoadSceneNow("Level1", &error)) << error;
         struct Press {
@@ -62,7 +62,7 @@ TEST(Replay, ARunRecordedInTheGameReplaysExactlyInTheRunner) {
         steps = Time::StepIndex();
     }
     ReplayRecorder::folder.clear();
-    Settings::Use(nullptr);
+    context.reset();
 
     std::vector<fs::path> replays;
     for (auto& e : fs::directory_iterator(dir / "replays")) replays.push_back(e.path());
