@@ -11,8 +11,10 @@
 #include "game/GameContext.hpp"
 #include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
+#include "core/AnalyticsController.hpp"
 #include "core/GameLinks.hpp"
 #include "core/PlayerInfo.hpp"
+#include "engine/platform/AnalyticsOutbox.hpp"
 #include "engine/platform/DataFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Presentation.hpp"
@@ -97,6 +99,11 @@ int MenuRunner::Run(const Options& o, FILE* out, FILE* err) {
     Screen::SetSize(o.width, o.height);
     auto store = SettingsStore::Open(o.dataDir.empty() ? ":memory:" : DataFolder::SettingsPath(o.dataDir));
     std::optional<GameContext> context(std::in_place, store.get());
+    // Analytics (a skin's purchase, a level played on from the menu) go to
+    // the data folder's outbox as in the game; without one they go nowhere.
+    std::unique_ptr<AnalyticsOutbox> outbox;
+    if (!o.dataDir.empty()) outbox = AnalyticsOutbox::Open(AnalyticsOutbox::PathIn(o.dataDir));
+    AnalyticsController::UseService(outbox.get());
     // Outside pages are reported, never opened, in a headless run.
     std::vector<std::string> opened;
     GameLinks::opener = [&opened](const std::string& url) { opened.push_back(url); };
@@ -148,6 +155,8 @@ int MenuRunner::Run(const Options& o, FILE* out, FILE* err) {
         }
     }
     GameLinks::opener = nullptr;
+    AnalyticsController::UseService(nullptr);
+    outbox.reset();  // writes what is queued
     context.reset();
     Screen::SetSize(1280, 720);
     return status;
