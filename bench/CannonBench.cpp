@@ -19,7 +19,7 @@
 #include "engine/physics/TileMapCollider.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "game/GameRegistry.hpp"
+#include "game/GameContext.hpp"
 #include "game/LevelTemplate.hpp"
 #include "levels/KindRegistry.hpp"
 #include "levels/LevelContext.hpp"
@@ -43,6 +43,8 @@ void Terrain(Scene& s, const char* name, int layer, std::vector<TileRect> rects)
 // Flat ground with a wall on the left that stops every ball, the cannon at
 // its right end and, over the balls' line, a platform the player stands on
 // 10 units in front of the cannon.
+const KindRegistry* gKinds = nullptr;
+
 bool Build(Scene& s, std::string& error) {
     TiledMap map;
     LevelContext level(s, map, 1);
@@ -55,7 +57,7 @@ bool Build(Scene& s, std::string& error) {
     cannon.kind = "Cannon";
     cannon.position = {CannonX, 1.5f};
     for (const MapObject* m : {&start, &cannon}) {
-        const ObjectKind* kind = KindRegistry::Get().Find(m->kind);
+        const ObjectKind* kind = gKinds->Find(m->kind);
         MapProperties values;
         if (!kind || !KindRegistry::Check(*kind, *m, values, error) ||
             !kind->build(level, PlacedObject(*m, std::move(values)), error))
@@ -82,11 +84,11 @@ double Median(std::vector<double>& v) {
 void BM_CannonFiringForFourMinutes(benchmark::State& state) {
     Time::ResetForTests();
     auto store = SettingsStore::Open(":memory:");
-    Settings::Use(store.get());
+    GameContext context(store.get());
+    gKinds = &context.kinds();
     {
         auto engine = std::make_unique<Engine>();
         auto services = std::make_unique<GameServices>(*engine);
-        GameRegistry::RegisterKinds();
         engine->RegisterScene("Level1", Build);
         std::string error;
         if (!engine->LoadSceneNow("Level1", &error)) {
@@ -133,7 +135,6 @@ void BM_CannonFiringForFourMinutes(benchmark::State& state) {
         services.reset();
         engine.reset();
     }
-    Settings::Use(nullptr);
     Time::ResetForTests();
 }
 BENCHMARK(BM_CannonFiringForFourMinutes)->Iterations(1)->Unit(benchmark::kMillisecond);

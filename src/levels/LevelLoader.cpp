@@ -12,8 +12,6 @@
 
 namespace hop {
 
-std::function<bool(LevelContext&, std::string&)> LevelLoader::templateBuilder;
-std::function<bool(LevelContext&, const MapTileLayer&, std::string&)> LevelLoader::hiddenLayerBuilder;
 
 std::string LevelLoader::LevelPath(int level) { return DataFolder::AssetDir() + "/Level" + std::to_string(level) + ".tmj"; }
 
@@ -36,9 +34,9 @@ namespace {
 // probe 0.1 below the feet is inside and 0.1 above is outside.
 constexpr float kBridgeThickness = 0.5f;
 
-bool BuildTerrain(LevelContext& level, const MapTileLayer& layer, std::string& error) {
+bool BuildTerrain(LevelContext& level, const MapTileLayer& layer, const LevelLoader::Setup& setup, std::string& error) {
     if (LevelLoader::IsHidden(layer)) {
-        if (LevelLoader::hiddenLayerBuilder) return LevelLoader::hiddenLayerBuilder(level, layer, error);
+        if (setup.hiddenLayerBuilder) return setup.hiddenLayerBuilder(level, layer, error);
         error = "tile layer \"" + layer.name + "\" is hidden, and hidden layers cannot be built here";
         return false;
     }
@@ -84,24 +82,25 @@ bool BuildTerrain(LevelContext& level, const MapTileLayer& layer, std::string& e
 }
 }  // namespace
 
-bool LevelLoader::Build(Scene& scene, const std::string& path, int levelNumber, std::string& error) {
+bool LevelLoader::Build(Scene& scene, const std::string& path, int levelNumber, const Setup& setup,
+                        std::string& error) {
     auto map = TiledMap::Load(path, error);
     if (!map) return false;
     LevelContext level(scene, *map, levelNumber);
-    if (templateBuilder && !templateBuilder(level, error)) {
+    if (setup.templateBuilder && !setup.templateBuilder(level, error)) {
         error = path + ": " + error;
         return false;
     }
     if (!level.levelRoot) level.levelRoot = &scene.Create("Level");
     for (const MapTileLayer& layer : map->tileLayers)
-        if (!BuildTerrain(level, layer, error)) {
+        if (!BuildTerrain(level, layer, setup, error)) {
             error = path + ": " + error;
             return false;
         }
     int starts = 0;
     for (const MapObject& object : map->objects) {
         const std::string where = path + ": object " + std::to_string(object.id) + " (" + object.kind + ")";
-        const ObjectKind* kind = KindRegistry::Get().Find(object.kind);
+        const ObjectKind* kind = setup.kinds ? setup.kinds->Find(object.kind) : nullptr;
         if (!kind) {
             error = where + ": unknown object kind \"" + object.kind + "\"";
             return false;

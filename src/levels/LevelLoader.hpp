@@ -4,9 +4,10 @@
 
 namespace hop {
 
-class Scene;
+class KindRegistry;
 class LevelContext;
 struct MapTileLayer;
+class Scene;
 
 // Builds a level scene from its map file: the template every level shares
 // (player, camera, screen), the terrain of the tile layers and the placed
@@ -16,19 +17,20 @@ class LevelLoader {
 public:
     // The file of level n: levels/LevelN.tmj under the asset folder.
     static std::string LevelPath(int level);
-    static bool Build(Scene& scene, const std::string& path, int levelNumber, std::string& error);
-
-    // The template builder, installed by the game (tests may install a
-    // smaller one). It runs before the terrain and the placed objects.
-    static std::function<bool(LevelContext& level, std::string& error)> templateBuilder;
+    // What a level is built with: the kinds it may place and the template
+    // (may be empty) that runs before the terrain and the placed objects.
+    struct Setup {
+        const KindRegistry* kinds = nullptr;
+        std::function<bool(LevelContext& level, std::string& error)> templateBuilder;
+        // Builds a tile layer marked hidden; without it such a layer is an error.
+        std::function<bool(LevelContext& level, const MapTileLayer& layer, std::string& error)> hiddenLayerBuilder;
+    };
+    static bool Build(Scene& scene, const std::string& path, int levelNumber, const Setup& setup, std::string& error);
     // Physics layer numbers of the terrain layer names; -1 for decoration.
     static int TerrainLayer(const std::string& name);
     // A tile layer with the custom property `hidden` (true, or of any other
     // type) covers a secret spot instead of being terrain.
     static bool IsHidden(const MapTileLayer& layer);
-    // Builds such a layer; installed by the game with the kinds. Without it
-    // a hidden layer is an error.
-    static std::function<bool(LevelContext& level, const MapTileLayer& layer, std::string& error)> hiddenLayerBuilder;
 };
 
 }  // namespace hop

@@ -5,8 +5,9 @@
 #include <memory>
 #include <set>
 #include <vector>
+#include <optional>
 
-#include "game/GameRegistry.hpp"
+#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
 #include "levels/PathHolder.hpp"
 #include "core/SceneLoader.hpp"
@@ -259,20 +260,17 @@ std::vector<LevelLinter::Finding> LevelLinter::Lint(const std::string& path) {
     // It must build as the game builds it: kinds, properties, the template.
     Time::ResetForTests();
     auto store = SettingsStore::Open(":memory:");
-    SettingsStore* previous = Settings::Store();
-    Settings::Use(store.get());
+    std::optional<GameContext> context(std::in_place, store.get());
     {
         Engine engine;
         GameServices services(engine);
-        GameRegistry::RegisterAll(engine);
+        context->RegisterScenes(engine);
         const std::string file = path;
-        engine.RegisterScene("Level1", [file](Scene& s, std::string& e) { return LevelLoader::Build(s, file, 1, e); });
-        if (!engine.LoadSceneNow("Level1", &error))
-            out.push_back({true, error});
-        else if (!engine.Find("cameraZone"))
-            out.push_back({true, path + ": the level has no camera zone"});
+        engine.RegisterScene("Level1", context->LevelScene(file, 1));
+        if (!engine.LoadSceneNow("Level1", &error)) out.push_back({true, error});
+        else if (!engine.Find("cameraZone")) out.push_back({true, path + ": the level has no camera zone"});
     }
-    Settings::Use(previous);
+    context.reset();
     return out;
 }
 
