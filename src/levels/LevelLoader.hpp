@@ -6,6 +6,7 @@ namespace hop {
 
 class Scene;
 class LevelContext;
+class TiledMap;
 
 // Builds a level scene from its map file: the template every level shares
 // (player, camera, screen), the terrain of the tile layers and the placed
@@ -16,6 +17,8 @@ public:
     // The file of level n: levels/LevelN.tmj under the asset folder.
     static std::string LevelPath(int level);
     static bool Build(Scene& scene, const std::string& path, int levelNumber, std::string& error);
+    // The same from a map already read; the map must outlive the call.
+    static bool BuildMap(Scene& scene, const TiledMap& map, int levelNumber, std::string& error);
 
     // The template builder, installed by the game (tests may install a
     // smaller one). It runs before the terrain and the placed objects.

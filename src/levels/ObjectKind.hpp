@@ -16,6 +16,11 @@ struct PropertySpec {
     MapProperty::Type type = MapProperty::Type::Float;
     bool required = false;
     MapProperty defaultValue{};
+    // The values a level may give (int and float properties); outside them
+    // the level does not load.
+    bool bounded = false;
+    double min = 0.0;
+    double max = 0.0;
 
     static PropertySpec Float(std::string n, double def) {
         PropertySpec p{std::move(n), MapProperty::Type::Float, false, {}};
@@ -44,6 +49,12 @@ struct PropertySpec {
     }
     PropertySpec Required() && {
         required = true;
+        return std::move(*this);
+    }
+    PropertySpec Range(double lo, double hi) && {
+        bounded = true;
+        min = lo;
+        max = hi;
         return std::move(*this);
     }
 };

@@ -1,5 +1,7 @@
 #include "levels/PrefabRegistry.hpp"
 
+#include <sstream>
+
 namespace hop {
 namespace {
 const char* TypeName(MapProperty::Type t) {
@@ -47,6 +49,14 @@ bool PrefabRegistry::Check(const ObjectKind& kind, const MapObject& object, MapP
             return false;
         }
         if (intAsFloat) v.type = MapProperty::Type::Float;
+        if (spec->bounded && (v.type == MapProperty::Type::Int || v.type == MapProperty::Type::Float) &&
+            !(v.floatValue >= spec->min && v.floatValue <= spec->max)) {
+            std::ostringstream range;
+            range.precision(12);
+            range << "property \"" << name << "\" is " << v.floatValue << ", outside " << spec->min << " to " << spec->max;
+            error = range.str();
+            return false;
+        }
         values[name] = v;
     }
     for (auto& s : kind.properties) {

@@ -136,7 +136,7 @@ bool BuildGemBrick(LevelContext& level, const PlacedObject& placed, std::string&
 void PickupKinds::Register(PrefabRegistry& registry) {
     registry.Register({"Gem", {}, BuildGem});
     registry.Register({"Chest", {}, BuildChest});
-    registry.Register({"GemBrick", {PropertySpec::Int("gems", 5)}, BuildGemBrick});
+    registry.Register({"GemBrick", {PropertySpec::Int("gems", 5).Range(1, 100)}, BuildGemBrick});
 }
 
 }  // namespace hop
