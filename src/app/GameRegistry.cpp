@@ -35,7 +35,8 @@ void GameRegistry::RegisterAll(Engine& engine) {
         const int n = SceneLoader::LevelNumberOf(name);
         if (n <= 0 || name != SceneLoader::LevelSceneName(n)) return nullptr;
         const std::string path = LevelLoader::LevelPath(n);
-        if (!std::filesystem::exists(path)) return nullptr;
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) return nullptr;
         return [path, n](Scene& scene, std::string& error) { return LevelLoader::Build(scene, path, n, error); };
     });
     engine.RegisterScene(MenuScene, hop::MenuScene::Build);

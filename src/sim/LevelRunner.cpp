@@ -83,7 +83,8 @@ bool ResolveLevel(const std::string& arg, std::string& scene, std::string& path,
         path = LevelLoader::LevelPath(std::stoi(arg));
         return true;
     }
-    if (!std::filesystem::exists(arg)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(arg, ec)) {
         error = "--level " + arg + ": no such level number or map file";
         return false;
     }
