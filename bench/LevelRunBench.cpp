@@ -1,32 +1,46 @@
-// Level1 played headless for 300 game seconds (15,000 physics steps, 18,000
-// frames), as the solution replays do on every test run. Reports how many
-// times faster than real time it runs.
+// Level1 played headless through its shipped solution to the finish, as the
+// solution replays do on every test run. Fails when the run does not
+// finish, so the timed steps are the level being played, not a game-over
+// screen. Reports how many times faster than real time it runs.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
+#include <string>
 
+#include "engine/DataFolder.hpp"
 #include "sim/LevelRunner.hpp"
 
 namespace {
 
-void BM_Level1ThreeHundredSeconds(benchmark::State& state) {
-    const std::string input = "/tmp/hopscape-bench-level1.txt";
-    std::ofstream(input) << "0 right\n200 jump\n230 -jump\n";
+void BM_Level1Solution(benchmark::State& state) {
     hop::RunOptions o;
     o.level = "1";
-    o.input = input;
-    o.steps = 15000;
-    FILE* sink = std::fopen("/dev/null", "w");
+    o.input = hop::DataFolder::AssetDir() + "/solutions/Level1.txt";
+    o.until = "finished";
+    o.summary = true;
+    double gameSeconds = 0;
     for (auto _ : state) {
-        if (hop::LevelRunner::Run(o, sink, stderr) != 0) state.SkipWithError("Level1 did not run");
+        FILE* out = std::tmpfile();
+        if (hop::LevelRunner::Run(o, out, stderr) != 0) {
+            state.SkipWithError("Level1 did not run");
+            break;
+        }
+        std::rewind(out);
+        char line[512] = {};
+        const bool read = std::fgets(line, sizeof line, out) != nullptr;
+        std::fclose(out);
+        const std::string summary = read ? line : "";
+        if (summary.find("\"outcome\":\"finished\"") == std::string::npos) {
+            state.SkipWithError(("the solution did not finish Level1: " + summary).c_str());
+            break;
+        }
+        long steps = 0;
+        std::sscanf(summary.c_str(), "{\"steps\":%ld", &steps);
+        gameSeconds += steps * 0.02;
     }
-    std::fclose(sink);
-    std::remove(input.c_str());
-    // 300 s of game per iteration: times real time = 300 / seconds per run.
-    state.counters["x_real_time"] = benchmark::Counter(300.0 * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Level1ThreeHundredSeconds)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_Level1Solution)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 

@@ -1,64 +1,159 @@
-// One drawn frame of a level-sized view: about 600 sprites (tiles, clouds,
-// gems, the animated runner) and a HUD with buttons and a counter, at
-// 1280 x 720 in SDL's software renderer on a memory surface. Target: a
-// median of 2 ms or less. Also counts heap allocations per drawn frame once
-// the atlas is warm (the counter text changes every frame).
-//
-// Runs without a display. To compare with a real window under Xvfb, set
-// SDL_FRAMEBUFFER_ACCELERATION=0 so SDL does not try a GL framebuffer.
+// One drawn frame of a real level: Level1 at its busiest view (the 21-unit
+// stretch of its map with the most tiles and objects), reached by playing
+// its shipped solution, with background, terrain, objects and the HUD, at
+// 1280 x 720 in SDL's software renderer on a memory surface in the pixel
+// format of an X11 window (XRGB8888). In the same run it measures SDL's own
+// floor for a frame (a clear and one full-screen copy) and reports the
+// ratio: the aim is a level frame at most 1.5 times the floor. Also counts
+// heap allocations per drawn frame once the atlas is warm.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
-#include <new>
 #include <string>
+#include <vector>
 
+#include "app/GameRegistry.hpp"
+#include "app/GameServices.hpp"
+#include "core/GameObjects.hpp"
+#include "core/SceneLoader.hpp"
+#include "engine/DataFolder.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Presentation.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/LocalAdService.hpp"
+#include "engine/Random.hpp"
+#include "engine/Settings.hpp"
+#include "engine/SettingsStore.hpp"
 #include "engine/Time.hpp"
-#include "engine/demo/DemoScene.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/ui/UiEventSystem.hpp"
+#include "levels/LevelLoader.hpp"
+#include "levels/TiledMap.hpp"
+#include "sim/InputScript.hpp"
+#include "sim/LevelRunner.hpp"
 
 #include "AllocationCounter.hpp"
 
 namespace {
 using namespace hop;
+using Clock = std::chrono::steady_clock;
 
-void BM_RenderFrame(benchmark::State& state) {
-    Time::ResetForTests();
-    Engine engine;
-    Presentation presentation(engine);
-    OffscreenRenderer out(1280, 720);
-    if (!out.ok()) {
-        state.SkipWithError(out.error().c_str());
-        return;
+constexpr uint32_t WindowFormat = 0x16161804;  // SDL_PIXELFORMAT_RGB888 (XRGB8888), as X11 windows are
+constexpr float ViewWidth = 21.0f;              // world units across at 16:9
+
+// The x the busiest view is centred on: most tiles and objects in reach.
+float BusiestX(const TiledMap& map) {
+    std::vector<int> perColumn(static_cast<size_t>(map.width), 0);
+    for (const MapTileLayer& l : map.tileLayers)
+        for (int row = 0; row < l.height; ++row)
+            for (int col = 0; col < l.width && col < map.width; ++col)
+                if (l.tiles[static_cast<size_t>(row * l.width + col)]) ++perColumn[static_cast<size_t>(col)];
+    for (const MapObject& o : map.objects) {
+        const int col = static_cast<int>(std::floor(o.position.x - map.originX));
+        if (col >= 0 && col < map.width) perColumn[static_cast<size_t>(col)] += 4;  // an object outweighs a tile
     }
-    // The demo's ground, platform and clouds are ~100 sprites; gems fill the rest.
-    engine.RegisterScene("Bench", [](Scene& s, std::string& e) { return DemoScene::Build(s, e, 500); });
+    const int span = static_cast<int>(ViewWidth);
+    int best = 0, bestCol = 0, sum = 0;
+    for (int col = 0; col < map.width; ++col) {
+        sum += perColumn[static_cast<size_t>(col)];
+        if (col >= span) sum -= perColumn[static_cast<size_t>(col - span)];
+        if (col >= span - 1 && sum > best) {
+            best = sum;
+            bestCol = col - span / 2;
+        }
+    }
+    return map.originX + bestCol + 0.5f;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+void BM_LevelFrameAgainstFloor(benchmark::State& state) {
     std::string error;
-    if (!engine.LoadSceneNow("Bench", &error)) {
+    const std::string path = LevelLoader::LevelPath(1);
+    const auto map = TiledMap::Load(path, error);
+    auto script = InputScript::Load(DataFolder::AssetDir() + "/solutions/Level1.txt", error);
+    if (!map || !script) {
         state.SkipWithError(error.c_str());
         return;
     }
-    presentation.ui().PressNamed("right");
-    for (int i = 0; i < 30; ++i) {  // warm: every sprite and glyph rasterised
-        engine.RunFrame(1.0 / 60.0);
-        out.Render();
+    const float targetX = BusiestX(*map);
+
+    Time::ResetForTests();
+    Random::SetSeed(LevelRunner::Seed);
+    auto store = SettingsStore::Open(":memory:");
+    Settings::Use(store.get());
+    // The playing state, not the first visit's tutorial over a dimmed view.
+    Settings::SetInt("FirstLevelTutorial", 1);
+    LocalAdService ads;
+    AdService::Use(&ads);
+    {
+        Engine engine;
+        GameServices services(engine, GameServices::Mode::Headless);
+        GameRegistry::RegisterAll(engine);
+        engine.RegisterScene("Level1", [path](Scene& s, std::string& e) { return LevelLoader::Build(s, path, 1, e); });
+        OffscreenRenderer out(1280, 720, WindowFormat);
+        if (!out.ok() || !engine.LoadSceneNow("Level1", &error)) {
+            state.SkipWithError(out.ok() ? error.c_str() : out.error().c_str());
+            return;
+        }
+        // Play the solution up to the busiest view.
+        size_t next = 0;
+        for (long frame = 0; frame < 60L * 300; ++frame) {
+            const GameObject* player = GameObjects::Instance ? GameObjects::Instance->Player.get() : nullptr;
+            if (player && player->position().x >= targetX) break;
+            while (next < script->events.size() && script->events[next].step <= static_cast<long>(Time::StepIndex())) {
+                const auto& e = script->events[next++];
+                if (UiEventSystem* ui = UiEventSystem::Instance()) {
+                    if (e.action == InputScript::Action::Press) ui->PressNamed(e.button);
+                    else if (e.action == InputScript::Action::Release) ui->ReleaseNamed(e.button);
+                    else ui->ClickNamed(e.button);
+                }
+            }
+            engine.RunFrame(1.0 / 60.0);
+        }
+        for (int i = 0; i < 30; ++i) {  // warm: every sprite and glyph rasterised
+            out.Render();
+            out.RenderFloor();
+        }
+        std::vector<double> floor, level;
+        long allocs = 0;
+        for (auto _ : state) {
+            auto t0 = Clock::now();
+            out.RenderFloor();
+            auto t1 = Clock::now();
+            const long before = gAllocs.load();
+            out.Render();
+            allocs += gAllocs.load() - before;
+            auto t2 = Clock::now();
+            floor.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            level.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+            state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+        }
+        // HOPSCAPE_BENCH_SHOT=FILE.png keeps the measured view for a look.
+        if (const char* shot = std::getenv("HOPSCAPE_BENCH_SHOT")) {
+            out.Render();
+            out.SavePng(shot);
+        }
+        const double f = Median(floor), l = Median(level);
+        state.counters["floor_ms"] = f;
+        state.counters["level_ms"] = l;
+        state.counters["x_floor"] = f > 0 ? l / f : 0;
+        state.counters["view_x"] = targetX;
+        state.counters["quads"] = out.scene().quads();
+        state.counters["draws"] = out.scene().drawCalls();
+        state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
     }
-    long allocs = 0;
-    for (auto _ : state) {
-        engine.RunFrame(1.0 / 60.0);
-        const long before = gAllocs.load();
-        out.Render();
-        allocs += gAllocs.load() - before;
-    }
-    state.counters["quads"] = out.scene().quads();
-    state.counters["draws"] = out.scene().drawCalls();
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+    AdService::Use(nullptr);
+    Settings::Use(nullptr);
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LevelFrameAgainstFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

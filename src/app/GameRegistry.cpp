@@ -8,23 +8,29 @@
 #include "engine/ui/Canvas.hpp"
 #include "hazards/HazardKinds.hpp"
 #include "enemies/EnemyKinds.hpp"
-#include "levels/CoreKinds.hpp"
 #include "levels/LevelLoader.hpp"
 #include "levels/LevelTemplate.hpp"
-#include "levels/PrefabRegistry.hpp"
+#include "levels/KindRegistry.hpp"
 #include "pickups/PickupKinds.hpp"
+#include "flow/FlowKinds.hpp"
 #include "flow/MenuScene.hpp"
+#include "player/PlayerKinds.hpp"
 
 #include <filesystem>
 
 namespace hop {
 
 void GameRegistry::RegisterKinds() {
-    PrefabRegistry& kinds = PrefabRegistry::Get();
-    CoreKinds::Register(kinds);
+    // Declared into a fresh registry, where a name may be registered only
+    // once, then put over the shared one (which may hold a test's own kinds).
+    KindRegistry kinds;
+    // One line per folder that declares kinds.
+    PlayerKinds::Register(kinds);
+    FlowKinds::Register(kinds);
     EnemyKinds::Register(kinds);
     PickupKinds::Register(kinds);
     HazardKinds::Register(kinds);
+    KindRegistry::Get().Adopt(kinds);
 }
 
 void GameRegistry::RegisterAll(Engine& engine) {

@@ -18,6 +18,7 @@
 #include "engine/Presentation.hpp"
 #include "engine/input/InputRouter.hpp"
 #include "core/SceneLoader.hpp"
+#include "engine/render/GlyphCache.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/Settings.hpp"
 #include "engine/SettingsStore.hpp"
@@ -36,6 +37,7 @@ void Usage(FILE* out) {
 
 int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
+    hop::GlyphCache::StartFontLookup();
     std::string dataDir;
     bool printFirstFrame = false;
     std::string firstScene = hop::GameRegistry::MenuScene;
@@ -88,7 +90,7 @@ int main(int argc, char** argv) {
     hop::GameServices services(engine, hop::GameServices::Mode::Window);
     host.onEvent = [&services](const SDL_Event& e) { services.presentation().input().Queue(e); };
     services.presentation().input().onFocusLost = [] { hop::Pause::PauseOnFocusLost(); };
-    hop::SceneRenderer renderer(host.renderer());
+    hop::SceneRenderer renderer(host.renderer(), host.PixelFormat());
     hop::GameRegistry::RegisterAll(engine);
     hop::ReplayRecorder::folder = dataDir + "/replays";
     // A level that cannot be built is shown as a message, never half-started.

@@ -2,12 +2,12 @@
 
 namespace hop {
 
-class PrefabRegistry;
+class KindRegistry;
 
-// The enemy kinds levels place: "Walker" and "Hedgehog".
+// The enemy kinds levels place, one registration line each.
 class EnemyKinds {
 public:
-    static void Register(PrefabRegistry& registry);
+    static void Register(KindRegistry& registry);
 };
 
 }  // namespace hop

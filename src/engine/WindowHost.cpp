@@ -39,6 +39,8 @@ bool WindowHost::Open(const std::string& title, int width, int height, std::stri
     return true;
 }
 
+uint32_t WindowHost::PixelFormat() const { return window_ ? SDL_GetWindowPixelFormat(window_) : 0; }
+
 void WindowHost::ToggleFullscreen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

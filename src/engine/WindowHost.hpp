@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,8 @@ public:
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // The window's pixel format, for pictures that are copied straight to it.
+    uint32_t PixelFormat() const;
     // Every platform event of the frame, before the engine runs it (the input
     // layer queues them and turns them into button events in phase 1).
     std::function<void(const SDL_Event&)> onEvent;

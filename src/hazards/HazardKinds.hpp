@@ -2,12 +2,12 @@
 
 namespace hop {
 
-class PrefabRegistry;
+class KindRegistry;
 
-// The object kinds of hazards and traps that levels place.
+// The hazard kinds levels place, one registration line each.
 class HazardKinds {
 public:
-    static void Register(PrefabRegistry& registry);
+    static void Register(KindRegistry& registry);
 };
 
 }  // namespace hop

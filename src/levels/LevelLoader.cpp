@@ -7,7 +7,7 @@
 #include "engine/Scene.hpp"
 #include "engine/physics/TileMapCollider.hpp"
 #include "levels/LevelContext.hpp"
-#include "levels/PrefabRegistry.hpp"
+#include "levels/KindRegistry.hpp"
 #include "levels/TerrainView.hpp"
 
 namespace hop {
@@ -95,13 +95,13 @@ bool LevelLoader::BuildMap(Scene& scene, const TiledMap& map, int levelNumber, s
     int starts = 0;
     for (const MapObject& object : map.objects) {
         const std::string where = path + ": object " + std::to_string(object.id) + " (" + object.kind + ")";
-        const ObjectKind* kind = PrefabRegistry::Get().Find(object.kind);
+        const ObjectKind* kind = KindRegistry::Get().Find(object.kind);
         if (!kind) {
             error = where + ": unknown object kind \"" + object.kind + "\"";
             return false;
         }
         MapProperties values;
-        if (!PrefabRegistry::Check(*kind, object, values, error)) {
+        if (!KindRegistry::Check(*kind, object, values, error)) {
             error = where + ": " + error;
             return false;
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,33 +17,39 @@ struct PropertySpec {
     MapProperty::Type type = MapProperty::Type::Float;
     bool required = false;
     MapProperty defaultValue{};
-    // The values a level may give (int and float properties); outside them
-    // the level does not load.
-    bool bounded = false;
-    double min = 0.0;
-    double max = 0.0;
+    // Inclusive bounds for numbers; a value outside them is an error, never clamped.
+    std::optional<double> min;
+    std::optional<double> max;
 
     static PropertySpec Float(std::string n, double def) {
-        PropertySpec p{std::move(n), MapProperty::Type::Float, false, {}};
+        PropertySpec p;
+        p.name = std::move(n);
+        p.type = MapProperty::Type::Float;
         p.defaultValue.type = MapProperty::Type::Float;
         p.defaultValue.floatValue = def;
         return p;
     }
     static PropertySpec Int(std::string n, long long def) {
-        PropertySpec p{std::move(n), MapProperty::Type::Int, false, {}};
+        PropertySpec p;
+        p.name = std::move(n);
+        p.type = MapProperty::Type::Int;
         p.defaultValue.type = MapProperty::Type::Int;
         p.defaultValue.intValue = def;
         p.defaultValue.floatValue = static_cast<double>(def);
         return p;
     }
     static PropertySpec Bool(std::string n, bool def) {
-        PropertySpec p{std::move(n), MapProperty::Type::Bool, false, {}};
+        PropertySpec p;
+        p.name = std::move(n);
+        p.type = MapProperty::Type::Bool;
         p.defaultValue.type = MapProperty::Type::Bool;
         p.defaultValue.boolValue = def;
         return p;
     }
     static PropertySpec String(std::string n, std::string def) {
-        PropertySpec p{std::move(n), MapProperty::Type::String, false, {}};
+        PropertySpec p;
+        p.name = std::move(n);
+        p.type = MapProperty::Type::String;
         p.defaultValue.type = MapProperty::Type::String;
         p.defaultValue.stringValue = std::move(def);
         return p;
@@ -52,7 +59,6 @@ struct PropertySpec {
         return std::move(*this);
     }
     PropertySpec Range(double lo, double hi) && {
-        bounded = true;
         min = lo;
         max = hi;
         return std::move(*this);
@@ -74,7 +80,7 @@ private:
     MapProperties values_;
 };
 
-// An object kind that levels place by its class name: its properties and the
+// An object kind that levels place by its type name: its properties and the
 // code that builds its objects (children, colliders, sprites, components).
 struct ObjectKind {
     std::string name;

@@ -259,9 +259,13 @@ bool ReadObject(const json& o, const std::string& layerName, TiledMap& map, Read
     obj.layerName = layerName;
     if (!r.Int(o, "id", obj.id, 0, INT_MAX, "an object" + inLayer)) return false;
     std::string where = "object " + std::to_string(obj.id);
-    if (!r.String(o, "type", obj.kind, where + inLayer) || !r.String(o, "class", obj.kind, where + inLayer) ||
+    // Tiled 1.8 writes the kind as "type", later versions as "class"; our
+    // tools write "type", which both read.
+    std::string type, cls;
+    if (!r.String(o, "type", type, where + inLayer) || !r.String(o, "class", cls, where + inLayer) ||
         !r.String(o, "name", obj.name, where + inLayer))
         return false;
+    obj.kind = type.empty() ? cls : type;
     for (char c : obj.kind)
         if (static_cast<unsigned char>(c) < 0x20) return r.Fail(where + inLayer + ": the class " + Quote(obj.kind) + " is not a kind name");
     if (!obj.kind.empty()) where += " (" + obj.kind + ")";
@@ -282,13 +286,31 @@ bool ReadObject(const json& o, const std::string& layerName, TiledMap& map, Read
     if ((ww > 0 || wh > 0) && (ww < TiledMap::MinSize || wh < TiledMap::MinSize))
         return r.Fail(where + " is " + Num(ww) + " x " + Num(wh) + " tiles; an area needs at least " +
                       Num(TiledMap::MinSize) + " in both directions (or 0 x 0 for a point)");
-    if (obj.kind.empty()) return r.Fail(where + " has no class; set it to an object kind");
+    if (obj.kind.empty()) return r.Fail(where + " has no type; set it to an object kind");
     obj.size = {static_cast<float>(ww), static_cast<float>(wh)};
     obj.rotation = static_cast<float>(-rotation);  // the editor turns clockwise
     // Rectangles are placed by their top-left corner (y down); the world
     // wants their centre (y up).
     obj.position = {static_cast<float>(map.originX + x / tw + ww * 0.5),
                     static_cast<float>(map.originY - y / th - wh * 0.5)};
+    for (const char* shape : {"polyline", "polygon"}) {
+        const json* pts = r.Field(o, shape);
+        if (!pts) continue;
+        if (!pts->is_array()) return r.Fail(where + " has a " + shape + " that is not a list of points");
+        if (pts->size() > TiledMap::MaxPoints)
+            return r.Fail(where + " has a " + shape + " of " + std::to_string(pts->size()) + " points, more than " +
+                          std::to_string(TiledMap::MaxPoints));
+        for (const json& pt : *pts) {
+            double px = 0, py = 0;
+            if (!pt.is_object() || !pt.contains("x") || !pt.contains("y"))
+                return r.Fail(where + " has a " + shape + " point without numbers x and y");
+            if (!r.Number(pt, "x", px, -reach, reach, where + ": a " + shape + " point") ||
+                !r.Number(pt, "y", py, -reachY, reachY, where + ": a " + shape + " point"))
+                return false;
+            obj.points.push_back({static_cast<float>(map.originX + (x + px) / tw), static_cast<float>(map.originY - (y + py) / th)});
+        }
+        obj.closedPath = std::string(shape) == "polygon";
+    }
     if (!ReadProperties(o, obj.properties, r, where)) return false;
     if (map.objects.size() >= TiledMap::MaxObjects)
         return r.Fail("more than " + std::to_string(TiledMap::MaxObjects) + " objects");

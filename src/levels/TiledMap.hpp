@@ -33,13 +33,17 @@ struct MapTileLayer {
 // A placed object, with its position converted to world units (y up).
 struct MapObject {
     int id = 0;
-    std::string kind;   // the object's class: the registered object kind
+    std::string kind;   // the object's type: the registered object kind
     std::string name;
     std::string layerName;
     Vec2 position;      // world centre of a rectangle, or the point
     Vec2 size;          // world size (0 for points)
     float rotation = 0; // degrees, counter-clockwise
     bool visible = true;
+    // A polyline's or polygon's points in world units (empty for other
+    // shapes); a polygon is a closed loop.
+    std::vector<Vec2> points;
+    bool closedPath = false;
     MapProperties properties;
 };
 
@@ -65,6 +69,7 @@ public:
     static constexpr size_t MaxLayers = 64;
     static constexpr size_t MaxObjects = 20000;
     static constexpr size_t MaxProperties = 256;    // per map, layer or object
+    static constexpr size_t MaxPoints = 1024;       // of a polyline or polygon
     static constexpr double MaxCoordinate = 10000;  // world units, either way from the origin
     static constexpr double MinSize = 0.05;         // world units, each side of an area
     static constexpr double MaxFloatProperty = 1e6;

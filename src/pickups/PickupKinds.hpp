@@ -2,12 +2,12 @@
 
 namespace hop {
 
-class PrefabRegistry;
+class KindRegistry;
 
-// The pickup kinds levels place: "Gem", "GemBrick" and "Chest".
+// The pickup kinds levels place, one registration line each.
 class PickupKinds {
 public:
-    static void Register(PrefabRegistry& registry);
+    static void Register(KindRegistry& registry);
 };
 
 }  // namespace hop

@@ -77,7 +77,9 @@ void ReadOutcome(Outcome& o) {
     }
 }
 
-bool ResolveLevel(const std::string& arg, std::string& scene, std::string& path, std::string& error) {
+}  // namespace
+
+bool LevelRunner::ResolveLevel(const std::string& arg, std::string& scene, std::string& path, std::string& error) {
     if (IsLevelNumber(arg)) {
         scene = "Level" + arg;
         path = LevelLoader::LevelPath(std::stoi(arg));
@@ -96,7 +98,6 @@ bool ResolveLevel(const std::string& arg, std::string& scene, std::string& path,
     scene = IsLevelNumber(stem) ? "Level" + stem : "Level1";
     return true;
 }
-}  // namespace
 
 int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
     std::string scene, path, error;

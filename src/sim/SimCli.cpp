@@ -14,6 +14,7 @@
 #include "engine/demo/DemoScene.hpp"
 #include "levels/LevelLoader.hpp"
 #include "sim/LevelLinter.hpp"
+#include "sim/LevelMap.hpp"
 #include "sim/LevelSolver.hpp"
 #include "sim/LevelRunner.hpp"
 #include "sim/MenuRunner.hpp"
@@ -43,6 +44,10 @@ constexpr const char* kUsage =
     "                                one finish, and the path needs no impossible jump\n"
     "  solve --level N|FILE [--out FILE] [--tries N]\n"
     "                                search for an input script that finishes a level\n"
+    "  map --level N|FILE --out FILE.png [--input FILE | --no-path] [--scale PX]\n"
+    "                                draw the whole level small (PX pixels per unit,\n"
+    "                                default 8) with every object, and the path of the\n"
+    "                                run of FILE (default: the level's shipped solution)\n"
     "  menu [--input FILE] [--steps N] [--screenshot FILE.png [--at STEP]]... [--size WxH]\n"
     "                                run the menu headless; the input script holds lines\n"
     "                                \"STEP BUTTON\" (theme-0..4, slot-1..20, shop,\n"
@@ -177,6 +182,22 @@ int Solve(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err
     return 0;
 }
 
+int Map(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err) {
+    LevelMap::Options o;
+    for (size_t i = at; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        const bool hasValue = i + 1 < words.size();
+        if (w == "--level" && hasValue) o.level = words[++i];
+        else if (w == "--out" && hasValue) o.out = words[++i];
+        else if (w == "--input" && hasValue) o.input = words[++i];
+        else if (w == "--no-path") o.noPath = true;
+        else if (w == "--scale" && hasValue && ParseInt(words[i + 1], o.scale) && o.scale >= 1 && o.scale <= 64) ++i;
+        else return BadArgs(err, "map: bad or incomplete option \"" + w + "\" (see --help)");
+    }
+    if (o.level.empty() || o.out.empty()) return BadArgs(err, "map needs --level N|FILE and --out FILE.png");
+    return LevelMap::Render(o, out, err);
+}
+
 // Every problem on its own line; exit 1 when any is an error.
 int Lint(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err) {
     if (at >= words.size()) return BadArgs(err, "lint needs one or more level files");
@@ -259,6 +280,7 @@ int SimCli::Main(const std::vector<std::string>& args, FILE* out, FILE* err) {
     if (words[0] == "demo") return Demo(words, 1, out, err);
     if (words[0] == "run") return Run(words, 1, dataDirGiven ? dataDir : "", out, err);
     if (words[0] == "lint") return Lint(words, 1, out, err);
+    if (words[0] == "map") return Map(words, 1, out, err);
     if (words[0] == "menu") return MenuRunner::Main(words, 1, dataDirGiven ? dataDir : "", out, err);
     if (words[0] == "solve") return Solve(words, 1, out, err);
     if (words[0] == "analytics") return Analytics(words, 1, dataDirGiven ? dataDir : "", out, err);

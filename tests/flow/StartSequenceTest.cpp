@@ -38,9 +38,9 @@ protected:
             MapObject& m = map.objects.emplace_back();
             m.kind = "PlayerStart";
             m.position = {3.0f, 2.25f};
-            const ObjectKind* kind = PrefabRegistry::Get().Find(m.kind);
+            const ObjectKind* kind = KindRegistry::Get().Find(m.kind);
             MapProperties values;
-            ASSERT_TRUE(PrefabRegistry::Check(*kind, m, values, error)) << error;
+            ASSERT_TRUE(KindRegistry::Check(*kind, m, values, error)) << error;
             ASSERT_TRUE(kind->build(level, PlacedObject(m, std::move(values)), error)) << error;
         });
         playerObject = GameObjects::Instance->Player.get();

@@ -8,7 +8,7 @@
 #include "engine/physics/Physics.hpp"
 #include "levels/LevelContext.hpp"
 #include "levels/LevelLoader.hpp"
-#include "levels/PrefabRegistry.hpp"
+#include "levels/KindRegistry.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace hop::test {
@@ -35,24 +35,24 @@ std::string Map(const std::vector<std::string>& rows, const std::string& objects
            layer('B', "Blocks", "GroundBlock") + R"(,{"type":"objectgroup","name":"Objects","objects":[)" + objects + "]}]}";
 }
 
-const std::string kStart = R"({"id":3,"class":"PlayerStart","x":64,"y":640,"point":true})";
+const std::string kStart = R"({"id":3,"type":"PlayerStart","x":64,"y":640,"point":true})";
 
 class LevelLoaderTest : public EngineFixture {
 protected:
-    LevelLoaderTest() : services(*engine), savedKinds(PrefabRegistry::Get().kinds()) {
-        PrefabRegistry::Get().Replace({});
+    LevelLoaderTest() : services(*engine), savedKinds(KindRegistry::Get().kinds()) {
+        KindRegistry::Get().Replace({});
         ObjectKind start{"PlayerStart", {PropertySpec::Float("speed", 1.0)}, [](LevelContext& level, const PlacedObject& p, std::string&) {
                              GameObject& o = level.scene().Create("start", level.levelRoot);
                              o.SetPosition(p.object().position);
                              return true;
                          }};
-        PrefabRegistry::Get().Register(start);
+        KindRegistry::Get().Register(start);
         dir = fs::temp_directory_path() / ("hopscape-loader-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         LevelLoader::templateBuilder = nullptr;
     }
     ~LevelLoaderTest() override {
-        PrefabRegistry::Get().Replace(savedKinds);
+        KindRegistry::Get().Replace(savedKinds);
         fs::remove_all(dir);
     }
 
@@ -102,8 +102,8 @@ TEST_F(LevelLoaderTest, ProblemsNameTheFileObjectOrLayer) {
         std::string message;
     };
     const Case cases[] = {
-        {Map(rows, kStart + R"(,{"id":9,"class":"Walkr","x":0,"y":0})"), file + ": object 9 (Walkr): unknown object kind \"Walkr\""},
-        {Map(rows, R"({"id":3,"class":"PlayerStart","x":0,"y":0,"properties":[{"name":"speed","type":"bool","value":true}]})"),
+        {Map(rows, kStart + R"(,{"id":9,"type":"Walkr","x":0,"y":0})"), file + ": object 9 (Walkr): unknown object kind \"Walkr\""},
+        {Map(rows, R"({"id":3,"type":"PlayerStart","x":0,"y":0,"properties":[{"name":"speed","type":"bool","value":true}]})"),
          file + ": object 3 (PlayerStart): property \"speed\" must be float, not bool"},
         {Map(rows, kStart, "Lava"), file + ": tile layer \"Ground\" names an unknown layer \"Lava\""},
         {Map(rows, ""), file + ": the level needs exactly one PlayerStart object, it has 0"},

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "levels/PrefabRegistry.hpp"
+#include "levels/KindRegistry.hpp"
 #include "levels/TiledMap.hpp"
 
 namespace hop::test {
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{"object_without_class",
                R"({"type":"map","orientation":"orthogonal","width":1,"height":1,"tilewidth":64,"tileheight":64,
                   "layers":[{"type":"objectgroup","name":"Objects","objects":[{"id":4,"x":0,"y":0}]}]})",
-               "object 4 in layer \"Objects\" has no class"},
+               "object 4 in layer \"Objects\" has no type"},
         BadMap{"mistyped_property", MapJson("", R"(,"properties":[{"name":"speed","type":"int","value":"fast"}])"),
                "property \"speed\" of type \"int\""},
         BadMap{"external_tileset",
@@ -136,38 +136,38 @@ MapProperty Float(double v) {
     return p;
 }
 
-TEST(PrefabRegistry, ChecksPropertiesAgainstTheKind) {
+TEST(KindRegistry, ChecksPropertiesAgainstTheKind) {
     ObjectKind kind{"Walker", {PropertySpec::Float("speed", 3.0), PropertySpec::Int("hits", 1).Required()}, {}};
     MapObject o;
     o.kind = "Walker";
     MapProperties values;
     std::string error;
-    EXPECT_FALSE(PrefabRegistry::Check(kind, o, values, error));
+    EXPECT_FALSE(KindRegistry::Check(kind, o, values, error));
     EXPECT_EQ(error, "missing property \"hits\" (int)");
 
     o.properties["hits"] = Int(2);
     o.properties["sped"] = Float(4.0);
-    EXPECT_FALSE(PrefabRegistry::Check(kind, o, values, error));
+    EXPECT_FALSE(KindRegistry::Check(kind, o, values, error));
     EXPECT_EQ(error, "unknown property \"sped\" for Walker (it takes speed, hits)");
 
     o.properties.erase("sped");
     o.properties["speed"] = Int(5);  // a whole number is a fine float
     values.clear();
-    ASSERT_TRUE(PrefabRegistry::Check(kind, o, values, error)) << error;
+    ASSERT_TRUE(KindRegistry::Check(kind, o, values, error)) << error;
     EXPECT_EQ(PlacedObject(o, values).Float("speed"), 5.0f);
 
     o.properties["hits"] = Float(1.5);
-    EXPECT_FALSE(PrefabRegistry::Check(kind, o, values, error));
+    EXPECT_FALSE(KindRegistry::Check(kind, o, values, error));
     EXPECT_EQ(error, "property \"hits\" must be int, not float");
 
     // A count beyond its kind's range is refused, never clamped.
     ObjectKind brick{"GemBrick", {PropertySpec::Int("gems", 5).Range(1, 100)}, {}};
     MapObject b;
     b.properties["gems"] = Int(2147483647);
-    EXPECT_FALSE(PrefabRegistry::Check(brick, b, values, error));
-    EXPECT_EQ(error, "property \"gems\" is 2147483647, outside 1 to 100");
+    EXPECT_FALSE(KindRegistry::Check(brick, b, values, error));
+    EXPECT_EQ(error, "property \"gems\" must be between 1 and 100, not 2147483647");
     b.properties["gems"] = Int(100);
-    EXPECT_TRUE(PrefabRegistry::Check(brick, b, values, error)) << error;
+    EXPECT_TRUE(KindRegistry::Check(brick, b, values, error)) << error;
 }
 
 }  // namespace

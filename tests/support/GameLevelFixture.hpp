@@ -12,7 +12,7 @@
 #include "engine/ui/UiButton.hpp"
 #include "levels/LevelContext.hpp"
 #include "levels/LevelTemplate.hpp"
-#include "levels/PrefabRegistry.hpp"
+#include "levels/KindRegistry.hpp"
 #include "player/playerLife.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/TerrainRows.hpp"
@@ -57,10 +57,10 @@ protected:
                 m.kind = p.kind;
                 m.position = p.at;
                 m.properties = p.properties;
-                const ObjectKind* kind = PrefabRegistry::Get().Find(p.kind);
+                const ObjectKind* kind = KindRegistry::Get().Find(p.kind);
                 ASSERT_NE(kind, nullptr) << p.kind;
                 MapProperties values;
-                ASSERT_TRUE(PrefabRegistry::Check(*kind, m, values, error)) << error;
+                ASSERT_TRUE(KindRegistry::Check(*kind, m, values, error)) << error;
                 ASSERT_TRUE(kind->build(level, PlacedObject(m, std::move(values)), error)) << error;
             }
             for (auto& finish : level.finishers) finish(level);

@@ -18,7 +18,7 @@
 #include "engine/render/CameraConfiner.hpp"
 #include "levels/LevelContext.hpp"
 #include "levels/LevelLoader.hpp"
-#include "levels/PrefabRegistry.hpp"
+#include "levels/KindRegistry.hpp"
 #include "sim/LevelRunner.hpp"
 #include "world/ObjectsController.hpp"
 #include "world/WakeUp.hpp"
@@ -31,10 +31,10 @@ namespace fs = std::filesystem;
 // x = 100 and the finish at x = 110; placed walkers are a kind of this test.
 class LevelActivationTest : public ::testing::Test {
 protected:
-    LevelActivationTest() : savedKinds(PrefabRegistry::Get().kinds()) {
+    LevelActivationTest() : savedKinds(KindRegistry::Get().kinds()) {
         dir = fs::temp_directory_path() / ("hopscape-activation-" + std::to_string(::getpid()));
         fs::create_directories(dir);
-        PrefabRegistry::Get().Register(
+        KindRegistry::Get().Register(
             {"TestWalker", {}, [](LevelContext& level, const PlacedObject& placed, std::string&) {
                  GameObject& o = level.scene().Create("walker", level.levelRoot);
                  o.SetTag("MovingObject");
@@ -46,7 +46,7 @@ protected:
         std::ofstream(map) << Map();
     }
     ~LevelActivationTest() override {
-        PrefabRegistry::Get().Replace(savedKinds);
+        KindRegistry::Get().Replace(savedKinds);
         fs::remove_all(dir);
     }
 
@@ -56,7 +56,7 @@ protected:
         for (int row = 0; row < h; ++row)
             for (int col = 0; col < w; ++col) data += std::string(data.empty() ? "" : ",") + (row == h - 1 ? "1" : "0");
         auto object = [](int id, const char* kind, int x) {
-            return R"({"id":)" + std::to_string(id) + R"(,"class":")" + kind + R"(","x":)" + std::to_string(x * 64) +
+            return R"({"id":)" + std::to_string(id) + R"(,"type":")" + kind + R"(","x":)" + std::to_string(x * 64) +
                    R"(,"y":640,"point":true})";
         };
         return R"({"type":"map","orientation":"orthogonal","infinite":false,"width":)" + std::to_string(w) +
@@ -68,7 +68,7 @@ protected:
                R"(],"properties":[{"name":"layer","type":"string","value":"Ground"}]},
           {"type":"objectgroup","name":"Objects","objects":[)" +
                object(1, "PlayerStart", 1) + "," + object(2, "TestWalker", 4) + "," + object(3, "TestWalker", 100) +
-               "," + R"({"id":4,"class":"Finish","x":7040,"y":576,"width":64,"height":64})" + "]}]}";
+               "," + R"({"id":4,"type":"Finish","x":7040,"y":576,"width":64,"height":64})" + "]}]}";
     }
 
     std::map<std::string, ObjectKind> savedKinds;

@@ -74,7 +74,7 @@ def main(sketch_path, out_path):
 
     def add(kind, x, y, w=0, h=0, props=None):
         nonlocal next_id
-        o = {"id": next_id, "name": "", "class": kind, "x": x * TILE, "y": y * TILE, "width": w * TILE,
+        o = {"id": next_id, "name": "", "type": kind, "x": x * TILE, "y": y * TILE, "width": w * TILE,
              "height": h * TILE, "rotation": 0, "visible": True}
         if w == 0 and h == 0:
             o["point"] = True

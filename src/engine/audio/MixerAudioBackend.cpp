@@ -48,6 +48,8 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    StopSong();
+    if (song_) Mix_FreeMusic(song_);
     Mix_HaltChannel(-1);
     for (size_t i = 0; i < voices_.size(); ++i) Mix_UnregisterAllEffects(static_cast<int>(i));
     for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
@@ -83,8 +85,42 @@ void MixerAudioBackend::FreeVoice(int v) {
     voices_[v]->used = false;
 }
 
+bool MixerAudioBackend::IsSong(const std::string& file) { return file.find("/music/") != std::string::npos; }
+
+void MixerAudioBackend::StopSong() {
+    if (songVoice_ < 0) return;
+    Mix_HaltMusic();
+    voices_[songVoice_]->ended.store(true);
+    songVoice_ = -1;
+}
+
+void MixerAudioBackend::PlaySong(int v, const std::string& file, bool loop, float volume) {
+    StopSong();
+    if (!song_ || songFile_ != file) {
+        if (song_) Mix_FreeMusic(song_);
+        song_ = Mix_LoadMUS(file.c_str());
+        songFile_ = file;
+        if (!song_) {
+            SDL_Log("hopscape: cannot load song %s: %s", file.c_str(), Mix_GetError());
+            return;
+        }
+    }
+    Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+    if (Mix_PlayMusic(song_, loop ? -1 : 1) != 0) return;
+    songVoice_ = v;
+    songLoops_ = songLoopWanted_ = loop;
+    songPosition_ = 0.0;
+    voices_[v]->ended.store(false);
+}
+
 void MixerAudioBackend::Play(int v, const std::string& file, double, bool loop, float volume) {
     if (v < 0 || v >= static_cast<int>(voices_.size())) return;
+    if (v == songVoice_) StopSong();
+    if (IsSong(file)) {
+        Mix_HaltChannel(v);
+        PlaySong(v, file, loop, volume);
+        return;
+    }
     Mix_HaltChannel(v);
     Mix_Chunk* c = Chunk(file);
     if (!c) return;
@@ -101,23 +137,45 @@ void MixerAudioBackend::Play(int v, const std::string& file, double, bool loop, 
 
 void MixerAudioBackend::Stop(int v) {
     if (v < 0 || v >= static_cast<int>(voices_.size())) return;
+    if (v == songVoice_) StopSong();
     voices_[v]->ended.store(true);
     Mix_HaltChannel(v);
 }
 
 void MixerAudioBackend::SetLoop(int v, bool loop) {
+    if (v == songVoice_) songLoopWanted_ = loop;
     if (v >= 0 && v < static_cast<int>(voices_.size())) voices_[v]->loop.store(loop);
 }
 
 void MixerAudioBackend::SetVolume(int v, float volume) {
+    if (v == songVoice_) Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
     if (v >= 0 && v < static_cast<int>(voices_.size())) Mix_Volume(v, static_cast<int>(volume * MIX_MAX_VOLUME));
 }
 
 bool MixerAudioBackend::IsPlaying(int v) const {
+    if (v >= 0 && v == songVoice_) return Mix_PlayingMusic() != 0;
     return v >= 0 && v < static_cast<int>(voices_.size()) && !voices_[v]->ended.load() && Mix_Playing(v);
 }
 
 void MixerAudioBackend::Update(double) {
+    if (songVoice_ >= 0) {
+        const double position = song_ ? Mix_GetMusicPosition(song_) : -1.0;
+        if (!Mix_PlayingMusic()) {
+            // A single pass ended: play on if the loop was switched on meanwhile.
+            if (songLoopWanted_ && song_ && Mix_PlayMusic(song_, -1) == 0) {
+                songLoops_ = true;
+                songPosition_ = 0.0;
+            } else {
+                voices_[songVoice_]->ended.store(true);
+                songVoice_ = -1;
+            }
+        } else if (songLoops_ && !songLoopWanted_ && position >= 0.0 && position + 0.05 < songPosition_) {
+            // The endless stream wrapped after its loop was switched off.
+            StopSong();
+        } else if (position >= 0.0) {
+            songPosition_ = position;
+        }
+    }
     // Ended voices only play silence: free their channels.
     for (size_t i = 0; i < voices_.size(); ++i)
         if (voices_[i]->ended.load() && Mix_Playing(static_cast<int>(i))) Mix_HaltChannel(static_cast<int>(i));

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioBackend.hpp"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace hop {
 
@@ -14,6 +15,10 @@ namespace hop {
 // endless loop; a channel effect counts the bytes of each pass and, at the
 // start of a new pass, silences and ends the voice unless its loop flag is
 // set by then. That makes "play, then set loop" seamless.
+//
+// Songs (files in a "music" folder) are streamed from disk instead, one at a
+// time: decoded whole they held most of the game's memory. A song's loop
+// flag is honoured at the end of the pass it changed in, to within a frame.
 class MixerAudioBackend : public AudioBackend {
 public:
     // nullptr when no audio device can be opened.
@@ -35,8 +40,18 @@ public:
 private:
     MixerAudioBackend() = default;
     Mix_Chunk* Chunk(const std::string& file);
+    static bool IsSong(const std::string& file);
+    void PlaySong(int voice, const std::string& file, bool loop, float volume);
+    void StopSong();
 
     std::vector<std::unique_ptr<Voice>> voices_;
+    // The streamed song and the voice that plays it (-1: none).
+    Mix_Music* song_ = nullptr;
+    std::string songFile_;
+    int songVoice_ = -1;
+    bool songLoops_ = false;     // how the stream was started
+    bool songLoopWanted_ = false;  // the voice's loop flag now
+    double songPosition_ = 0.0;  // seconds into the pass at the last update
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
 };
 

@@ -4,7 +4,11 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/render/SpriteAtlas.hpp"
@@ -37,8 +41,10 @@ std::string Match(const char* pattern, const char* family) {
 
 }  // namespace
 
-const std::string& GlyphCache::FontFile() {
-    static const std::string file = [] {
+namespace {
+// HOPSCAPE_FONT names a font file outright; otherwise fontconfig picks one.
+std::string LookUpFont() {
+        if (const char* forced = std::getenv("HOPSCAPE_FONT"); forced && *forced) return std::string(forced);
         if (!FcInit()) return std::string();
         const std::pair<const char*, const char*> wanted[] = {
             {"Nunito:weight=200", "Nunito"},
@@ -53,8 +59,40 @@ const std::string& GlyphCache::FontFile() {
         }
         std::fprintf(stderr, "hopscape: no font found through fontconfig; text is not drawn\n");
         return std::string();
-    }();
-    return file;
+}
+
+// 0: not started, 1: looking on a thread, 2: done.
+std::atomic<int> g_fontState{0};
+std::string g_fontFile;
+
+void LookUpNow() {
+    int expected = 0;
+    if (!g_fontState.compare_exchange_strong(expected, 1)) return;
+    g_fontFile = LookUpFont();
+    g_fontState.store(2, std::memory_order_release);
+}
+}  // namespace
+
+void GlyphCache::StartFontLookup() {
+    int expected = 0;
+    if (!g_fontState.compare_exchange_strong(expected, 1)) return;
+    // fontconfig rebuilds its cache on first use after the fonts changed,
+    // which can take many seconds: the window must not wait for it.
+    std::thread([] {
+        g_fontFile = LookUpFont();
+        g_fontState.store(2, std::memory_order_release);
+    }).detach();
+}
+
+bool GlyphCache::FontReady() {
+    LookUpNow();  // headless: looked up here, at once
+    return g_fontState.load(std::memory_order_acquire) == 2;
+}
+
+const std::string& GlyphCache::FontFile() {
+    LookUpNow();
+    while (g_fontState.load(std::memory_order_acquire) != 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return g_fontFile;
 }
 
 GlyphCache::GlyphCache(SpriteAtlas& atlas) : atlas_(atlas) {
@@ -62,22 +100,24 @@ GlyphCache::GlyphCache(SpriteAtlas& atlas) : atlas_(atlas) {
 }
 
 GlyphCache::~GlyphCache() {
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (font_) TTF_CloseFont(font_);
 }
 
 void GlyphCache::Clear() { glyphs_.clear(); }
 
 _TTF_Font* GlyphCache::Font(int px) {
-    for (auto& [size, font] : fonts_)
-        if (size == px) return font;
-    if (FontFile().empty()) return nullptr;
-    TTF_Font* f = TTF_OpenFont(FontFile().c_str(), px);
-    if (!f) {
-        std::fprintf(stderr, "hopscape: cannot open font %s: %s\n", FontFile().c_str(), TTF_GetError());
-        return nullptr;
+    if (!font_) {
+        if (fontFailed_ || FontFile().empty()) return nullptr;
+        font_ = TTF_OpenFont(FontFile().c_str(), px);
+        if (!font_) {
+            fontFailed_ = true;
+            std::fprintf(stderr, "hopscape: cannot open font %s: %s\n", FontFile().c_str(), TTF_GetError());
+            return nullptr;
+        }
+        fontSize_ = px;
     }
-    fonts_.emplace_back(px, f);
-    return f;
+    if (px != fontSize_ && TTF_SetFontSize(font_, px) == 0) fontSize_ = px;
+    return font_;
 }
 
 int GlyphCache::LineHeight(int px) {

@@ -45,8 +45,9 @@ struct SceneRenderer::Batch {
     std::vector<int> indices;
 };
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), atlas_(std::make_unique<SpriteAtlas>(renderer)),
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, uint32_t targetFormat)
+    : renderer_(renderer), targetFormat_(targetFormat ? targetFormat : SDL_PIXELFORMAT_ARGB8888),
+      atlas_(std::make_unique<SpriteAtlas>(renderer, targetFormat_)),
       glyphs_(std::make_unique<GlyphCache>(*atlas_)), batch_(std::make_unique<Batch>()) {
     SDL_RendererInfo info{};
     copies_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
@@ -64,7 +65,9 @@ float SceneRenderer::atlasH(int page) const {
     return static_cast<float>(h);
 }
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+    if (solid_) SDL_DestroyTexture(solid_);
+}
 
 void SceneRenderer::Flush() {
     Batch& b = *batch_;
@@ -99,10 +102,11 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
         // the blit is unscaled; a scaled blit is many times slower.
         if (std::fabs(dw - src.w) <= 1.0f && std::fabs(dh - src.h) <= 1.0f) {
             const SDL_Rect dst{static_cast<int>(std::lround(p[0].x)), static_cast<int>(std::lround(p[0].y)), src.w, src.h};
-            const bool plain = reg.opaque && c.a == 255;  // e.g. the background: a straight copy
-            if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+            // Opaque art at full alpha is a straight copy (the background,
+            // ground tiles); the rest blends.
+            const bool plain = reg.opaque && c.a == 255;
+            SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderCopy(renderer_, tex, &src, &dst);
-            if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         } else {
             const SDL_FRect dst{p[0].x, p[0].y, dw, dh};
             SDL_RenderCopyF(renderer_, tex, &src, &dst);
@@ -114,6 +118,9 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
     if (tex != batch_->texture) {
         Flush();
         batch_->texture = tex;
+        // Opaque pages copy without blending; in a batch a vertex colour may
+        // still make them translucent.
+        if (reg.opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
     float u0 = reg.u0, u1 = reg.u0 + (reg.u1 - reg.u0) * uFill, v0 = reg.v0, v1 = reg.v1;
     if (flipX) std::swap(u0, u1);
@@ -138,15 +145,31 @@ void SceneRenderer::Render() {
         ppu_ = ppu;
     }
     camPos_ = cam ? cam->gameObject().position() : Vec2{};
-    const SDL_Color bg = ToSdl(cam ? cam->background : Color{0, 0, 0, 1});
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
     uiOrder_ = nullptr;
     if (UiEventSystem* ui = UiEventSystem::Instance()) uiOrder_ = &ui->Layout();
+    // An opaque background picture covers every pixel: no clear under it.
+    if (!CoveredByBackground()) {
+        const SDL_Color bg = ToSdl(cam ? cam->background : Color{0, 0, 0, 1});
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer_);
+    }
     DrawUi(true);
     DrawWorld(cam);
     DrawUi(false);
     Flush();
+}
+
+bool SceneRenderer::CoveredByBackground() {
+    if (uiOrder_)
+        for (const UiRect* r : *uiOrder_)
+            if (r->canvas->sortingOrder < 0) return false;  // screen art under the world
+    const ParallaxLayer* lowest = nullptr;
+    for (const ParallaxLayer* l : ParallaxLayer::All())
+        if (l->Visible() && (!lowest || l->sortingOrder < lowest->sortingOrder)) lowest = l;
+    if (!lowest || lowest->color.a < 1.0f) return false;
+    const SpriteInfo* info = SpriteCache::Info(lowest->sprite);
+    if (!info || !info->ok || info->size.y <= 0) return false;
+    return atlas_->SpriteRegion(lowest->sprite, height_ / info->size.y).opaque;
 }
 
 void SceneRenderer::DrawWorld(const Camera* cam) {
@@ -221,9 +244,20 @@ void SceneRenderer::DrawUi(bool background) {
             const Vec2 q[4] = {{a.x, b.y}, {x1, b.y}, {x1, a.y}, {a.x, a.y}};
             if (img->sprite) {
                 const SpriteInfo* info = SpriteCache::Info(img->sprite);
-                const float drawn = (a.y - b.y) / info->size.y;  // raster at the drawn height
-                const float scale = std::max(1.0f / 64.0f, std::round(drawn * 64.0f) / 64.0f);
-                Quad(atlas_->SpriteRegion(img->sprite, scale), q, img->color, false, false, fill);
+                const float drawnW = b.x - a.x, drawnH = a.y - b.y;
+                const float drawn = drawnH / info->size.y;  // raster at the drawn height
+                if (drawnW >= 1.0f && drawnH >= 1.0f && std::fabs(info->size.x * drawn - drawnW) <= 1.0f) {
+                    // Drawn at the sprite's own shape: rasterise it at exactly
+                    // the rectangle's pixels, so the blit is never scaled.
+                    const float x0 = std::round(a.x), y0 = std::round(b.y);
+                    const int w = static_cast<int>(std::lround(drawnW)), h = static_cast<int>(std::lround(drawnH));
+                    const float fx = x0 + static_cast<float>(w) * fill;
+                    const Vec2 sq[4] = {{x0, y0}, {fx, y0}, {fx, y0 + h}, {x0, y0 + h}};
+                    Quad(atlas_->SpriteRegionSized(img->sprite, w, h), sq, img->color, false, false, fill);
+                } else {
+                    const float scale = std::max(1.0f / 64.0f, std::round(drawn * 64.0f) / 64.0f);
+                    Quad(atlas_->SpriteRegion(img->sprite, scale), q, img->color, false, false, fill);
+                }
             } else {
                 SolidRect(a.x, b.y, x1, a.y, img->color);
             }
@@ -252,10 +286,35 @@ void SceneRenderer::SolidRect(float x0, float y0, float x1, float y1, Color colo
     if (copies_) {
         const SDL_Color c = ToSdl(color);
         Flush();
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderFillRectF(renderer_, &rect);
+        if (!solid_ || solidW_ != width_ || solidH_ != height_) {
+            if (solid_) SDL_DestroyTexture(solid_);
+            solid_ = nullptr;
+            solidW_ = width_;
+            solidH_ = height_;
+            if (SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width_), std::max(1, height_), 32,
+                                                                     targetFormat_)) {
+                SDL_FillRect(white, nullptr, SDL_MapRGB(white->format, 255, 255, 255));
+                solid_ = SDL_CreateTextureFromSurface(renderer_, white);
+                SDL_FreeSurface(white);
+            }
+        }
+        const int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
+        const SDL_Rect dst{ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
+        if (dst.w <= 0 || dst.h <= 0) return;
+        if (solid_ && dst.w <= solidW_ && dst.h <= solidH_) {
+            // A tinted copy of an opaque picture blends far faster in the
+            // software renderer than a blended fill of the same rectangle.
+            const SDL_Rect src{0, 0, dst.w, dst.h};
+            SDL_SetTextureColorMod(solid_, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(solid_, c.a);
+            SDL_SetTextureBlendMode(solid_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(renderer_, solid_, &src, &dst);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer_, &dst);
+        }
+        ++drawCalls_;
     } else {
         AtlasRegion mid = *white;  // sample the middle: no edge filtering
         mid.u0 = mid.u1 = (white->u0 + white->u1) * 0.5f;

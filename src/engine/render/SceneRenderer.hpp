@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,8 @@ struct AtlasRegion;
 // canvases. Quads are batched per atlas page into geometry draws.
 class SceneRenderer {
 public:
-    explicit SceneRenderer(SDL_Renderer* renderer);
+    // `targetFormat` is the pixel format the renderer draws into (0: ARGB).
+    explicit SceneRenderer(SDL_Renderer* renderer, uint32_t targetFormat = 0);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -35,6 +37,7 @@ public:
 private:
     struct Item;
     void DrawWorld(const Camera* cam);
+    bool CoveredByBackground();
     void DrawUi(bool background);
     void DrawText(const UiRect& r);
     // A flat rectangle in screen pixels (y down).
@@ -45,6 +48,11 @@ private:
     float atlasH(int page) const;
 
     SDL_Renderer* renderer_;
+    uint32_t targetFormat_;
+    // A white picture the size of the screen in the target's format: solid
+    // rectangles are copies of it, tinted, not blended fills.
+    SDL_Texture* solid_ = nullptr;
+    int solidW_ = 0, solidH_ = 0;
     std::unique_ptr<SpriteAtlas> atlas_;
     std::unique_ptr<GlyphCache> glyphs_;
     struct Batch;

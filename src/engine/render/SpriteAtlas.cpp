@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -13,13 +14,15 @@ namespace hop {
 struct SpriteAtlas::Page {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    bool opaque = false;
     int shelfX = 0, shelfY = 0, shelfH = 0;  // shelf packing: rows of pictures
     ~Page() {
         if (texture) SDL_DestroyTexture(texture);
     }
 };
 
-SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, uint32_t opaqueFormat)
+    : renderer_(renderer), opaqueFormat_(opaqueFormat ? opaqueFormat : SDL_PIXELFORMAT_ARGB8888) {}
 SpriteAtlas::~SpriteAtlas() = default;
 
 void SpriteAtlas::Clear() {
@@ -36,10 +39,12 @@ const AtlasRegion* SpriteAtlas::Find(uint64_t key) const {
     return it == regions_.end() ? nullptr : &it->second;
 }
 
-bool SpriteAtlas::Place(int w, int h, int& page, int& x, int& y) {
+bool SpriteAtlas::Place(int w, int h, bool opaque, int& page, int& x, int& y) {
     constexpr int pad = 1;  // keeps linear filtering from bleeding neighbours in
-    for (size_t i = 0; i < pages_.size(); ++i) {
+    const bool own = w + pad > PageSize || h + pad > PageSize;
+    for (size_t i = 0; i < pages_.size() && !own; ++i) {
         Page& p = *pages_[i];
+        if (p.opaque != opaque || p.w != PageSize || p.h != PageSize) continue;
         if (p.shelfX + w + pad > p.w) {  // next shelf
             p.shelfY += p.shelfH + pad;
             p.shelfX = 0;
@@ -55,11 +60,13 @@ bool SpriteAtlas::Place(int w, int h, int& page, int& x, int& y) {
         }
     }
     auto p = std::make_unique<Page>();
-    p->w = std::max(PageSize, w + pad);
-    p->h = std::max(PageSize, h + pad);
-    p->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p->w, p->h);
+    p->w = own ? w + pad : PageSize;
+    p->h = own ? h + pad : PageSize;
+    p->opaque = opaque;
+    const uint32_t format = opaque ? opaqueFormat_ : SDL_PIXELFORMAT_ARGB8888;
+    p->texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, p->w, p->h);
     if (!p->texture) return false;
-    SDL_SetTextureBlendMode(p->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(p->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // A fresh texture holds garbage on some back ends: clear it once.
     std::vector<uint32_t> zero(static_cast<size_t>(p->w), 0u);
     for (int row = 0; row < p->h; ++row) {
@@ -67,7 +74,16 @@ bool SpriteAtlas::Place(int w, int h, int& page, int& x, int& y) {
         SDL_UpdateTexture(p->texture, &r, zero.data(), p->w * 4);
     }
     pages_.push_back(std::move(p));
-    return Place(w, h, page, x, y);
+    if (own) {
+        Page& mine = *pages_.back();
+        mine.shelfX = mine.w;  // full: nothing else goes on it
+        mine.shelfY = 0;
+        mine.shelfH = mine.h;
+        page = static_cast<int>(pages_.size() - 1);
+        x = y = 0;
+        return true;
+    }
+    return Place(w, h, opaque, page, x, y);
 }
 
 const AtlasRegion& SpriteAtlas::Insert(uint64_t key, SDL_Surface* surface) {
@@ -75,24 +91,31 @@ const AtlasRegion& SpriteAtlas::Insert(uint64_t key, SDL_Surface* surface) {
     SDL_Surface* argb = surface;
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
         argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    int page = -1, x = 0, y = 0;
-    if (argb && argb->w > 0 && argb->h > 0 && Place(argb->w, argb->h, page, x, y)) {
-        SDL_Rect r{x, y, argb->w, argb->h};
+    if (argb && argb->w > 0 && argb->h > 0) {
+        bool opaque = true;
         SDL_LockSurface(argb);
-        SDL_UpdateTexture(pages_[page]->texture, &r, argb->pixels, argb->pitch);
-        SDL_UnlockSurface(argb);
-        const float pw = static_cast<float>(pages_[page]->w), ph = static_cast<float>(pages_[page]->h);
-        region = {page, x / pw, y / ph, (x + argb->w) / pw, (y + argb->h) / ph, argb->w, argb->h, true};
-        SDL_LockSurface(argb);
-        for (int row = 0; row < argb->h && region.opaque; ++row) {
+        for (int row = 0; row < argb->h && opaque; ++row) {
             const auto* px = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + row * argb->pitch);
             for (int col = 0; col < argb->w; ++col)
                 if ((px[col] >> 24) != 0xff) {
-                    region.opaque = false;
+                    opaque = false;
                     break;
                 }
         }
         SDL_UnlockSurface(argb);
+        // Opaque art is stored as the target stores pixels: no conversion per copy.
+        SDL_Surface* pixels = argb;
+        if (opaque && opaqueFormat_ != SDL_PIXELFORMAT_ARGB8888) pixels = SDL_ConvertSurfaceFormat(argb, opaqueFormat_, 0);
+        int page = -1, x = 0, y = 0;
+        if (pixels && Place(pixels->w, pixels->h, opaque, page, x, y)) {
+            SDL_Rect r{x, y, pixels->w, pixels->h};
+            SDL_LockSurface(pixels);
+            SDL_UpdateTexture(pages_[page]->texture, &r, pixels->pixels, pixels->pitch);
+            SDL_UnlockSurface(pixels);
+            const float pw = static_cast<float>(pages_[page]->w), ph = static_cast<float>(pages_[page]->h);
+            region = {page, x / pw, y / ph, (x + pixels->w) / pw, (y + pixels->h) / ph, pixels->w, pixels->h, opaque};
+        }
+        if (pixels && pixels != argb) SDL_FreeSurface(pixels);
     }
     if (argb && argb != surface) SDL_FreeSurface(argb);
     return regions_[key] = region;
@@ -133,6 +156,20 @@ const AtlasRegion& SpriteAtlas::SpriteRegion(Sprite sprite, float scale) {
     const float sw = info ? info->size.x : 64.0f, sh = info ? info->size.y : 64.0f;
     const int w = std::max(1, static_cast<int>(std::lround(sw * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(sh * scale)));
+    SDL_Surface* s = Rasterise(sprite, w, h);
+    ++rasterCount_;
+    const AtlasRegion& r = Insert(key, s);
+    if (s) SDL_FreeSurface(s);
+    return r;
+}
+
+const AtlasRegion& SpriteAtlas::SpriteRegionSized(Sprite sprite, int w, int h) {
+    w = std::clamp(w, 1, 0x7FFF);
+    h = std::clamp(h, 1, 0x7FFF);
+    // Bit 31 apart from the scale keys; bit 63 is the glyphs'.
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(sprite.id) & 0x7FFFFFFFu) << 32) | (1u << 31) |
+                         (static_cast<uint32_t>(w) << 15) | static_cast<uint32_t>(h);
+    if (auto it = regions_.find(key); it != regions_.end()) return it->second;
     SDL_Surface* s = Rasterise(sprite, w, h);
     ++rasterCount_;
     const AtlasRegion& r = Insert(key, s);

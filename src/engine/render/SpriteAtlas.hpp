@@ -26,9 +26,14 @@ struct AtlasRegion {
 // batched draws and the art stays sharp at any window size.
 class SpriteAtlas {
 public:
-    static constexpr int PageSize = 2048;
+    // Pages are this square; a larger picture gets a page of its own size.
+    // Each page costs its whole size in memory, filled or not.
+    static constexpr int PageSize = 1024;
 
-    explicit SpriteAtlas(SDL_Renderer* renderer);
+    // Opaque pictures go on pages in `opaqueFormat` (the target's pixel
+    // format) with blending off, so drawing them is a straight copy; the
+    // rest on ARGB pages.
+    explicit SpriteAtlas(SDL_Renderer* renderer, uint32_t opaqueFormat = 0);
     ~SpriteAtlas();
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
@@ -36,6 +41,9 @@ public:
     // The sprite at `scale` screen pixels per SVG px, rasterised on first use.
     // A missing or broken file gives a checkered placeholder.
     const AtlasRegion& SpriteRegion(Sprite sprite, float scale);
+    // The sprite rasterised to exactly w x h pixels (screen images drawn at
+    // their size, so nothing is scaled per frame).
+    const AtlasRegion& SpriteRegionSized(Sprite sprite, int w, int h);
     // Any other picture (glyphs) under a caller-chosen key; nullptr if absent.
     const AtlasRegion* Find(uint64_t key) const;
     const AtlasRegion& Insert(uint64_t key, SDL_Surface* surface);
@@ -47,10 +55,11 @@ public:
 
 private:
     struct Page;
-    bool Place(int w, int h, int& page, int& x, int& y);
+    bool Place(int w, int h, bool opaque, int& page, int& x, int& y);
     SDL_Surface* Rasterise(Sprite sprite, int w, int h);
 
     SDL_Renderer* renderer_;
+    uint32_t opaqueFormat_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::unordered_map<uint64_t, AtlasRegion> regions_;
     size_t rasterCount_ = 0;

@@ -8,11 +8,17 @@ namespace hop {
 
 // Every object kind a level may place, by name. Each game folder registers
 // its kinds through one function; the loader never lists kinds itself.
-class PrefabRegistry {
+class KindRegistry {
 public:
-    static PrefabRegistry& Get();
+    static KindRegistry& Get();
 
+    // A name registered twice is a programming error: it throws
+    // std::logic_error naming the kind instead of replacing the first.
     void Register(ObjectKind kind);
+    // Takes every kind of `other`, replacing kinds of the same name.
+    void Adopt(const KindRegistry& other) {
+        for (auto& [name, kind] : other.kinds_) kinds_[name] = kind;
+    }
     const ObjectKind* Find(const std::string& name) const;
     const std::map<std::string, ObjectKind>& kinds() const { return kinds_; }
     // Tests put their own kinds in and the game's back afterwards.

@@ -1,6 +1,9 @@
-#include "levels/PrefabRegistry.hpp"
+#include "levels/KindRegistry.hpp"
 
-#include <sstream>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
 
 namespace hop {
 namespace {
@@ -12,24 +15,30 @@ const char* TypeName(MapProperty::Type t) {
         default: return "string";
     }
 }
+std::string Number(double x) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", x);
+    return buf;
+}
 }  // namespace
 
-PrefabRegistry& PrefabRegistry::Get() {
-    static PrefabRegistry registry;
+KindRegistry& KindRegistry::Get() {
+    static KindRegistry registry;
     return registry;
 }
 
-void PrefabRegistry::Register(ObjectKind kind) {
+void KindRegistry::Register(ObjectKind kind) {
     std::string name = kind.name;
-    kinds_[name] = std::move(kind);
+    if (kinds_.count(name)) throw std::logic_error("object kind \"" + name + "\" is registered twice");
+    kinds_.emplace(std::move(name), std::move(kind));
 }
 
-const ObjectKind* PrefabRegistry::Find(const std::string& name) const {
+const ObjectKind* KindRegistry::Find(const std::string& name) const {
     auto it = kinds_.find(name);
     return it == kinds_.end() ? nullptr : &it->second;
 }
 
-bool PrefabRegistry::Check(const ObjectKind& kind, const MapObject& object, MapProperties& values, std::string& error) {
+bool KindRegistry::Check(const ObjectKind& kind, const MapObject& object, MapProperties& values, std::string& error) {
     for (auto& [name, value] : object.properties) {
         const PropertySpec* spec = nullptr;
         for (auto& s : kind.properties)
@@ -49,13 +58,15 @@ bool PrefabRegistry::Check(const ObjectKind& kind, const MapObject& object, MapP
             return false;
         }
         if (intAsFloat) v.type = MapProperty::Type::Float;
-        if (spec->bounded && (v.type == MapProperty::Type::Int || v.type == MapProperty::Type::Float) &&
-            !(v.floatValue >= spec->min && v.floatValue <= spec->max)) {
-            std::ostringstream range;
-            range.precision(12);
-            range << "property \"" << name << "\" is " << v.floatValue << ", outside " << spec->min << " to " << spec->max;
-            error = range.str();
-            return false;
+        if (v.type == MapProperty::Type::Int || v.type == MapProperty::Type::Float) {
+            const double x = v.type == MapProperty::Type::Int ? static_cast<double>(v.intValue) : v.floatValue;
+            if (!std::isfinite(x) || (spec->min && x < *spec->min) || (spec->max && x > *spec->max)) {
+                error = "property \"" + name + "\" must be " +
+                        (spec->min && spec->max ? "between " + Number(*spec->min) + " and " + Number(*spec->max)
+                                                : std::string("a finite number")) +
+                        ", not " + (v.type == MapProperty::Type::Int ? std::to_string(v.intValue) : Number(x));
+                return false;
+            }
         }
         values[name] = v;
     }
