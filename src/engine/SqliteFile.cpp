@@ -158,6 +158,24 @@ sqlite3* SqliteFile::OpenForReading(const std::string& path, const Spec& spec, s
         error = std::string(spec.what) + " " + path + " cannot be opened for reading";
         return nullptr;
     }
+    // A file whose first write never happened (killed at creation) holds
+    // no tables: nothing stored yet.
+    sqlite3_stmt* st = nullptr;
+    bool empty = false;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        empty = sqlite3_column_int(st, 0) == 0;
+    sqlite3_finalize(st);
+    if (empty) {
+        sqlite3_close(db);
+        db = OpenRaw(":memory:");
+        if (!db || !Usable(db, spec).ok) {
+            error = std::string(spec.what) + " " + path + " cannot be read";
+            if (db) sqlite3_close(db);
+            return nullptr;
+        }
+        return db;
+    }
     const Check c = Readable(db, spec);
     if (!c.ok || !spec.prepare(db)) {
         error = std::string(spec.what) + " " + path + " cannot be read (" + (c.ok ? sqlite3_errmsg(db) : c.why) + ")";
