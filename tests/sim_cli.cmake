@@ -61,3 +61,12 @@ file(CREATE_LINK ${WORK}/loop-b ${WORK}/loop-a SYMBOLIC)
 file(CREATE_LINK ${WORK}/loop-a ${WORK}/loop-b SYMBOLIC)
 run(1 "" settings dump --data-dir ${WORK}/loop-a)
 run(1 "" settings set Coins 3 --data-dir ${WORK}/loop-a)
+
+# Inputs that are not files, outputs that cannot be written and levels that
+# do not load are reported, never hung on or passed as success.
+run(1 "" run --level 1 --steps 5 --input ${WORK})
+run(1 "" run --level 1 --steps 5 --input /dev/zero)
+run(1 "" menu --steps 5 --input /dev/zero)
+run(1 "" run --level 1 --steps 20 --trace /dev/full)
+run(1 "" solve --level ${WORK}/missing.tmj)
+run(1 "" solve --level 5abc)

@@ -1,5 +1,7 @@
 #include "sim/LevelRunner.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -213,7 +215,15 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
             }
         }
     }
-    if (trace && trace != out) std::fclose(trace);
+    // A trace cut short (a full disk) is a failed run, not a quiet one.
+    if (trace) {
+        const bool written = !std::ferror(trace) && std::fflush(trace) == 0;
+        const bool closed = trace == out || std::fclose(trace) == 0;
+        if (!written || !closed) {
+            std::fprintf(err, "hopscape-sim: %s: cannot write the trace (%s)\n", o.trace.c_str(), std::strerror(errno));
+            status = 1;
+        }
+    }
     AdService::Use(nullptr);
     AnalyticsController::UseService(nullptr);
     outbox.reset();  // writes what is queued

@@ -160,9 +160,15 @@ int Solve(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err
         else return BadArgs(err, "solve: bad or incomplete option \"" + w + "\" (see --help)");
     }
     if (level.empty()) return BadArgs(err, "solve needs --level FILE");
-    if (!level.empty() && level.find('/') == std::string::npos && level.find(".tmj") == std::string::npos)
-        level = LevelLoader::LevelPath(std::atoi(level.c_str()));
+    // A level number names a shipped level; anything else is a file.
+    int number = 0;
+    if (level.find_first_not_of("0123456789") == std::string::npos && ParseInt(level, number) && number > 0)
+        level = LevelLoader::LevelPath(number);
     const auto r = LevelSolver::Solve(level, tries, err);
+    if (!r.error.empty()) {
+        std::fprintf(err, "hopscape-sim: solve: %s\n", r.error.c_str());
+        return 1;
+    }
     if (!r.finished) {
         std::fprintf(err, "hopscape-sim: solve: no script finishes %s within %d tries\n", level.c_str(), r.tries);
         return 1;
