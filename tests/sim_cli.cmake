@@ -22,6 +22,7 @@ function(run expected_rc expected_out)
 endfunction()
 
 run(0 "usage: hopscape-sim" --help)
+run(0 "--until finished.gameover.* tutorial,.* rate-close,.* next," --help)
 run(0 "^hopscape-sim [0-9]+\\.[0-9]+\\.[0-9]+$" --version)
 run(0 "" settings set Coins 7 --data-dir ${WORK}/d)
 run(0 "^7$" settings get Coins --data-dir ${WORK}/d)
@@ -70,3 +71,9 @@ run(1 "" menu --steps 5 --input /dev/zero)
 run(1 "" run --level 1 --steps 20 --trace /dev/full)
 run(1 "" solve --level ${WORK}/missing.tmj)
 run(1 "" solve --level 5abc)
+
+# The menu runner writes the analytics outbox as the game does.
+run(0 "" settings set Coins 5000 --data-dir ${WORK}/m)
+file(WRITE ${WORK}/menu.txt "20 start\n80 shop\n140 buy-life-0\n")
+run(0 "\"coins\":2600" menu --input ${WORK}/menu.txt --data-dir ${WORK}/m)
+run(0 "^\\{\"name\":\"itemAcquired\".*\"Shop Levels\".*\"LIFE\"" analytics dump --data-dir ${WORK}/m)

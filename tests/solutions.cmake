@@ -1,7 +1,7 @@
 # Every shipped solution still finishes its level: replays each
-# levels/solutions/LevelN.txt and wants the run's outcome to be "finished".
-# The game counts as rated, so the rating prompt of levels 3, 9, ... does not
-# hold the scoring back: a solution plays the level, not the prompt.
+# levels/solutions/LevelN.txt on a fresh save and wants the run's outcome to
+# be "finished" (on levels 3, 9, ... the rating prompt is then waiting: a
+# solution plays the level, not the prompt).
 file(GLOB solutions ${SOLUTIONS}/Level*.txt)
 if(NOT solutions)
   message(FATAL_ERROR "no solutions in ${SOLUTIONS}")
@@ -13,7 +13,6 @@ foreach(file ${solutions})
   set(data ${WORK}/${name})
   file(REMOVE_RECURSE ${data})
   file(MAKE_DIRECTORY ${data})
-  execute_process(COMMAND ${SIM} settings set RatedGame 1 --data-dir ${data} OUTPUT_QUIET)
   execute_process(COMMAND ${SIM} run --level ${level} --input ${file} --until finished --summary --data-dir ${data}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0 OR NOT out MATCHES "\"outcome\":\"finished\"")

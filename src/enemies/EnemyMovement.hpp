@@ -47,7 +47,8 @@ public:
     bool died = false;             // stunned
     bool diedForever = false;
     // Game time of the last stun or death. Kept in double like the clock, so
-    // the intervals stay exact however long the level has run.
+    // the intervals do not drift however long the level has run; a clock
+    // difference that should fall on a whole step may still land either side.
     double deathTime = 0.0;
     // Shared by every walker: only whether a probe hits is ever read.
     static RaycastHit linecastArray[1];

@@ -48,6 +48,8 @@ AdPlaceholder& AdPlaceholder::Create(Scene& scene, double seconds, Ending ending
     p.countdown = Ref<UiText>(&countText);
     p.ending = std::move(ending);
     p.ShowCountdown();
+    Time::HoldGameTime();
+    p.holding_ = true;
     const Ref<AdPlaceholder> self(&p);
     button.AddClickListener([self] {
         if (AdPlaceholder* a = self.get()) a->Close();
@@ -60,6 +62,16 @@ void AdPlaceholder::OnFrame() {
     elapsed += Time::UnscaledDeltaTime();
     if (elapsed >= seconds) End(AdShowCompletion::Completed);
     else ShowCountdown();
+}
+
+AdPlaceholder::~AdPlaceholder() { ReleaseTime(); }
+
+void AdPlaceholder::OnDestroyed() { ReleaseTime(); }
+
+void AdPlaceholder::ReleaseTime() {
+    if (!holding_) return;
+    holding_ = false;
+    Time::ReleaseGameTime();
 }
 
 void AdPlaceholder::Close() { End(elapsed >= seconds ? AdShowCompletion::Completed : AdShowCompletion::Skipped); }
@@ -79,6 +91,7 @@ void AdPlaceholder::End(AdShowCompletion state) {
     // Once: the cover goes away and the service reports how it ended.
     Ending e = std::move(ending);
     ending = nullptr;
+    ReleaseTime();
     if (Engine::Exists()) Engine::Get().Destroy(gameObject());
     if (e) e(state);
 }

@@ -13,7 +13,9 @@ class UiText;
 // What the local advertising service shows in place of an advertisement: a
 // dark full-screen cover with a countdown and a close button. It runs on
 // real time (the game may be paused under it), ends as completed when the
-// countdown runs out and as skipped when closed before that.
+// countdown runs out and as skipped when closed before that. While it covers
+// the screen the game's own time stands still, as a phone stops an app that
+// an advertisement has covered.
 class AdPlaceholder : public Component {
 public:
     static constexpr const char* CloseBinding = "ad-close";
@@ -24,7 +26,9 @@ public:
     // A new cover that outlives scene loads, shown at once.
     static AdPlaceholder& Create(Scene& scene, double seconds, Ending ending);
 
+    ~AdPlaceholder() override;
     void OnFrame() override;
+    void OnDestroyed() override;
     // The close button.
     void Close();
 
@@ -36,7 +40,9 @@ public:
 private:
     void End(AdShowCompletion state);
     void ShowCountdown();
+    void ReleaseTime();
     int shownSeconds_ = -1;
+    bool holding_ = false;
 };
 
 }  // namespace hop

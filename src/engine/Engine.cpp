@@ -276,7 +276,7 @@ void Engine::RunFrame(double realDelta) {
     // 2. Clocks: only scaled time feeds the accumulator, so a resume after a
     // pause causes no burst of steps.
     const double r = std::min(realDelta, Time::MaxFrameDelta);
-    const double d = r * Time::timeScale;
+    const double d = Time::GameTimeHeld() ? 0.0 : r * Time::timeScale;
     Time::frameDelta_ = d;
     Time::gameClock_ += d;
     accumulator_ += d;

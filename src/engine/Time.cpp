@@ -6,6 +6,7 @@ double Time::timeScale = 1.0;
 int Time::targetFrameRate = 60;
 int Time::vSyncCount = 0;
 double Time::gameClock_ = 0.0;
+int Time::holds_ = 0;
 double Time::realTime_ = 0.0;
 double Time::frameDelta_ = 0.0;
 double Time::realDelta_ = 0.0;
@@ -24,6 +25,7 @@ void Time::ResetForTests() {
     gameClock_ = realTime_ = frameDelta_ = realDelta_ = 0.0;
     stepIndex_ = frameCount_ = 0;
     inStep_ = false;
+    holds_ = 0;
 }
 
 }  // namespace hop

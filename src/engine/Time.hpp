@@ -21,6 +21,13 @@ public:
     static uint64_t StepIndex() { return stepIndex_; }
     static uint64_t FrameCount() { return frameCount_; }
     static bool InPhysicsStep() { return inStep_; }
+    // While something holds it (an advertisement over the screen), game time
+    // stands still whatever the time scale says; real time runs on.
+    static void HoldGameTime() { ++holds_; }
+    static void ReleaseGameTime() {
+        if (holds_ > 0) --holds_;
+    }
+    static bool GameTimeHeld() { return holds_ > 0; }
 
     static double timeScale;
     static int targetFrameRate;
@@ -37,6 +44,7 @@ private:
     static uint64_t stepIndex_;
     static uint64_t frameCount_;
     static bool inStep_;
+    static int holds_;
 };
 
 }  // namespace hop

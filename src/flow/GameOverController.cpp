@@ -16,6 +16,7 @@
 #include "flow/LevelCompleteController.hpp"
 #include "player/playerLife.hpp"
 #include "ui/AdMobController.hpp"
+#include "ui/UIAnimation.hpp"
 
 namespace hop {
 
@@ -70,6 +71,7 @@ void GameOverController::GameOverAnimation() {
     // The player now falls through everything, and no further hit arrives.
     if (auto* box = o.Get<BoxCollider>()) box->SetEnabled(false);
     if (auto* shield = o.Get<ShieldController>()) shield->EndBoost();
+    if (UIAnimation* ui = UIAnimation::Instance.get()) ui->StartHideUIAnimation();
     if (SoundManager* sm = SoundManager::Instance.get()) SoundManager::PlaySound(sm->GameOver.get());
     if (rb) {
         rb->SetVelocity({0.0f, 0.0f});

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
+#include "flow/Pause.hpp"
 #include "player/Restore.hpp"
 #include "ui/AdMobController.hpp"
 #include "ui/FadeAnimation.hpp"
@@ -97,13 +98,11 @@ void GameOverListener::OnReloadClick() {
     leaving_ = StartSequence(ReloadLevelGameOver());
 }
 
+// Home goes through the player's pause, which stores the boost counts: a
+// boost used before the loss stays used.
 void GameOverListener::OnHomeClick() {
-    if (SceneLoader::isSceneLoading) return;
-    SceneLoader::isSceneLoading = true;
-    RestoreScene();
-    if (PlayerInfo* info = PlayerInfo::Instance.get()) info->ClearCheckPoint();
-    StopSequence(leaving_);
-    leaving_ = StartSequence(HomeGameOver());
+    GameObject* p = GameObjects::Instance ? GameObjects::Instance->Player.get() : nullptr;
+    if (Pause* pause = p ? p->Get<Pause>() : nullptr) pause->Home();
 }
 
 Routine GameOverListener::ReloadLevelGameOver() {
@@ -114,15 +113,6 @@ Routine GameOverListener::ReloadLevelGameOver() {
     if (GameObject* panel = gameOverPanel.get()) panel->SetActive(false);
     // The same level again; its start finds the checkpoint if one is stored.
     Engine::Get().LoadScene(Engine::Get().activeSceneName());
-}
-
-Routine GameOverListener::HomeGameOver() {
-    if (UiImage* fade = fadePanelGame.get()) {
-        fade->gameObject().SetActive(true);
-        co_await FadeAnimation::FadeImageColor(Ref<UiImage>(fade));
-    }
-    if (GameObject* panel = gameOverPanel.get()) panel->SetActive(false);
-    Engine::Get().LoadScene(MenuSceneName);
 }
 
 }  // namespace hop

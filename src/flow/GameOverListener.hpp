@@ -40,7 +40,6 @@ private:
     void ShowWallet();
     void RestoreScene();
     Routine ReloadLevelGameOver();
-    Routine HomeGameOver();
     SequenceHandle leaving_;
 };
 

@@ -70,6 +70,12 @@ Routine LevelCompleteController::WaitThenShowPanel() {
     ShowPanelAndScore();
 }
 
+bool LevelCompleteController::RatePromptWaiting() const {
+    const GameObject* prompt = ratePanel.get();
+    const auto* scores = gameObject().Get<Scores>();
+    return completed && prompt && prompt->activeSelf() && !(scores && scores->scoreStored);
+}
+
 void LevelCompleteController::CloseRatePanel() {
     if (!completed) return;
     if (GameObject* prompt = ratePanel.get()) prompt->SetActive(false);

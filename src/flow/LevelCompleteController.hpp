@@ -25,6 +25,8 @@ public:
     // The rating prompt's buttons: the prompt gives way to the panel.
     void CloseRatePanel();
     static bool ShowsRatePrompt(int level, bool rated);
+    // The rating prompt is up and the scoring waits for one of its buttons.
+    bool RatePromptWaiting() const;
 
     Ref<GameObject> levelCompletePanel;  // set in the scene
     Ref<GameObject> ratePanel;           // set in the scene

@@ -101,10 +101,9 @@ void Scores::LevelComplete() {
         info->TrySetStars(level - 1, score.starsEarned);
         if (PlayerSkinController* skins = PlayerSkinController::Instance.get())
             skins->TryInformAnalytics(oldTotal, info->totalStars);
-        // The furthest level unlocks the next, up to the last one the level
-        // select holds (or a lower stored last level).
-        const int last = info->maxLevel < LastLevel ? info->maxLevel : LastLevel;
-        if (level != info->maxLevel && level < last && level == info->currentLevel) {
+        // The furthest level unlocks the next unless it is the stored last
+        // level; past level 100 only the scene lookups stop.
+        if (level != info->maxLevel && level == info->currentLevel) {
             info->SetCurrentLevel(level + 1);
             AnalyticsController::LevelUp(level);
             LevelUpData[AnalyticsController::AttemptsKey] = info->currentLevelAttempts;

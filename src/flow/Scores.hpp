@@ -48,9 +48,6 @@ public:
     ScoreInfo CalculateScore() const;
     // The rule itself, for any counts.
     static ScoreInfo CalculateScore(int coinsSum, int coinsInLevel, int diamondSum, int secondsLeft, bool rated);
-    // The furthest level the level select holds: finishing it unlocks nothing.
-    static constexpr int LastLevel = 100;
-
     Ref<UiText> coins;     // the in-level gem counter; set in the scene
     int diamondSum = 0;    // chests opened in this run
     int coinsSum = 0;      // gems picked up in this run

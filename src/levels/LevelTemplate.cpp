@@ -59,11 +59,6 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     configuration.playMenuMusic = false;
 
     auto& recorder = root.Add<ReplayRecorder>();
-    for (UiButton* b : {&left, &right, &jump}) recorder.Watch(*b, true);
-    for (const Ref<UiButton>& b : hud.buttons)
-        if (b) recorder.Watch(*b, false);
-    recorder.Watch(*shootHud.shoot, false);
-    for (UiButton* b : {ui.pause, ui.toggle, ui.tutorialButton}) recorder.Watch(*b, false);
 
     GameObject& player = PlayerPrefab::Create(scene, {0, 0}, &left, &right, &jump);
     registry.Player = Ref<GameObject>(&player);
@@ -79,6 +74,8 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     PausePanel::Build(scene, screen, player, ui.pause, ui.fadePanel);
     // After the pause panel, so the shop opened from it is drawn on top.
     GameShopPanel::Build(scene, screen, shop);
+    // Every button is in place now: the replay hears them all.
+    recorder.WatchAll(scene);
 
     // The camera follows the player inside the zone, a large trigger that
     // collides with nothing; the start marker sets it to the level's band.

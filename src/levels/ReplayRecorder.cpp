@@ -8,6 +8,7 @@
 
 #include "core/SceneLoader.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Scene.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/UiButton.hpp"
 
@@ -36,9 +37,18 @@ void ReplayRecorder::Watch(UiButton& button, bool held) {
             if (self) self->Record(name, true, false);
         });
     } else {
-        button.AddClickListener([self, name] {
+        button.AddClickObserver([self, name] {
             if (self) self->Record(name, false, true);
         });
+    }
+}
+
+void ReplayRecorder::WatchAll(Scene& scene) {
+    for (const auto& o : scene.objects()) {
+        UiButton* button = o->Get<UiButton>();
+        if (!button) continue;
+        const std::string& b = button->binding;
+        Watch(*button, b == "left" || b == "right" || b == "jump");
     }
 }
 

@@ -6,6 +6,7 @@
 
 namespace hop {
 
+class Scene;
 class UiButton;
 
 // Writes the input of every level run the game plays, in the input-script
@@ -25,6 +26,10 @@ public:
     void OnDestroyed() override;
     // Held buttons record press and release; the others record their clicks.
     void Watch(UiButton& button, bool held);
+    // Every button of the level scene: left, right and jump as held, the
+    // rest (panels, tutorial, shop) as taps. Taps are heard as observers, so
+    // a component that rewires a button's listeners keeps them recorded.
+    void WatchAll(Scene& scene);
 
     const std::string& script() const { return script_; }
 

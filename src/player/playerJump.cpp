@@ -1,6 +1,7 @@
 #include "player/playerJump.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/SoundManager.hpp"
 #include "engine/GameObject.hpp"
@@ -20,10 +21,14 @@ namespace {
 constexpr float RunJumpBoost = 1.84f;                                    // take-off velocity per unit of run factor
 constexpr float DoubleJumpVelocity = playerJump::VelocityOnJump + 1.0f;  // world units per second
 constexpr float HoldVelocity = 7.5f;                                     // world units per second, plus the run factor
-constexpr double HoldStart = 0.2;                                        // seconds after take-off, open
-constexpr double HoldEnd = 0.485;                                        // open
-constexpr float HoldRunFactor = 0.9f;     // above it the hold also covers HoldEnd to HoldEndRunning
-constexpr double HoldEndRunning = 0.501;  // closed: the single step at 0.5 s
+// The hold window, 0.2 < t < 0.485 s after take-off, in whole physics steps:
+// a difference of two clock readings lands on either side of 0.2 at step 10
+// depending on the take-off step, and the same press would then rise higher
+// on some steps than on others.
+constexpr uint64_t HoldFirstStep = 11;        // 0.22 s
+constexpr uint64_t HoldLastStep = 24;         // 0.48 s
+constexpr float HoldRunFactor = 0.9f;         // above it the hold also covers the step at 0.5 s (t <= 0.501)
+constexpr uint64_t HoldLastStepRunning = 25;  // 0.50 s
 constexpr float FallingGravityStanding = 5.5f;
 constexpr float FallingGravityRunning = 5.8f;
 constexpr float DoubleJumpBar = 4.0f;       // risen above take-off this far, falling bars the double jump
@@ -113,10 +118,9 @@ void playerJump::BecomeGrounded(bool savePosition) {
 
 void playerJump::TryUpdateVelY(float runningFactor) {
     if (rb->velocity().y <= 0.0f || releasedJumpButton || doubleJump) return;
-    const double t = Time::Now() - timeOfJump;
-    const bool inWindow = t > HoldStart && t < HoldEnd;
-    const bool inRunningExtension = runningFactor > HoldRunFactor && t >= HoldEnd && t <= HoldEndRunning;
-    if (inWindow || inRunningExtension) SetVelocityY(HoldVelocity + runningFactor);
+    const uint64_t n = Time::StepIndex() - stepOfJump;
+    const uint64_t last = runningFactor > HoldRunFactor ? HoldLastStepRunning : HoldLastStep;
+    if (n >= HoldFirstStep && n <= last) SetVelocityY(HoldVelocity + runningFactor);
 }
 
 void playerJump::TryStartFallingAnimation(float runningFactor) {
@@ -151,6 +155,7 @@ void playerJump::NormalJump(float runningFactor) {
     isGrounded = false;
     releasedJumpButton = false;
     timeOfJump = Time::Now();
+    stepOfJump = Time::StepIndex();
     startJumpY = PositionY();
     rb->SetGravityScale(GravityOnJump);
     SetVelocityY(runningFactor * RunJumpBoost + VelocityOnJump);

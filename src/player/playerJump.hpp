@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Component.hpp"
 #include "engine/Ref.hpp"
 
@@ -53,10 +55,10 @@ public:
     class player* player = nullptr;
     CollisionController* collisionController = nullptr;
 
-    // The hold window is measured on the physics clock, which is a double:
-    // in single precision the window's ends would drift once a level has run
-    // a few hundred seconds.
     double timeOfJump = 0.0;          // game time of the last ground jump
+    // The physics step of the last ground jump: the hold window counts whole
+    // steps from it, so every take-off step gives the same heights.
+    uint64_t stepOfJump = 0;
     float startJumpY = 0.0f;          // the player's y at the last ground jump
     bool doubleJump = false;          // this airtime's double jump is used up or barred
     bool possibleDoubleJump = false;  // false after a level reset until the first landing

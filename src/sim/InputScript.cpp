@@ -14,26 +14,47 @@ struct EventWord {
     const char* word;
     InputScript::Action action;  // what the bare word does
 };
-// Held buttons take a press and a "-" release; the rest are taps.
+// Every button a player can use in a level, by its binding. Held buttons
+// take a press and a "-" release; the rest are taps.
 constexpr EventWord kWords[] = {
+    // The controls.
     {"left", InputScript::Action::Press},
     {"right", InputScript::Action::Press},
     {"jump", InputScript::Action::Press},
     {"shoot", InputScript::Action::Click},
     {"pause", InputScript::Action::Click},
+    {"toggle-ui", InputScript::Action::Click},
     {"boost-life", InputScript::Action::Click},
     {"boost-ananas", InputScript::Action::Click},
     {"boost-shield", InputScript::Action::Click},
     {"boost-checkpoint", InputScript::Action::Click},
+    {"down", InputScript::Action::Click},
+    // Level 1's tutorial overlay.
+    {"tutorial", InputScript::Action::Click},
+    // The pause panel (reload and home also stand for the end panels').
+    {"continue", InputScript::Action::Click},
+    {"reload", InputScript::Action::Click},
+    {"home", InputScript::Action::Click},
+    {"pause-sound", InputScript::Action::Click},
+    {"pause-music", InputScript::Action::Click},
+    {"pause-boost-life", InputScript::Action::Click},
+    {"pause-boost-ananas", InputScript::Action::Click},
+    {"pause-boost-shield", InputScript::Action::Click},
+    {"pause-boost-checkpoint", InputScript::Action::Click},
+    // The in-level shop.
+    {"shop-buy-0", InputScript::Action::Click},
+    {"shop-buy-1", InputScript::Action::Click},
+    {"shop-buy-2", InputScript::Action::Click},
+    {"shop-exit", InputScript::Action::Click},
+    // The game-over panel (with reload and home).
     {"continue-gems", InputScript::Action::Click},
     {"continue-free", InputScript::Action::Click},
     {"continue-video", InputScript::Action::Click},
-    {"reload", InputScript::Action::Click},
-    {"home", InputScript::Action::Click},
-    {"next", InputScript::Action::Click},
-    {"down", InputScript::Action::Click},
+    // The rating prompt and the level-complete panel (with home).
     {"rate", InputScript::Action::Click},
     {"rate-close", InputScript::Action::Click},
+    {"next", InputScript::Action::Click},
+    // The advertisement's close button.
     {"ad-close", InputScript::Action::Click},
 };
 }  // namespace
@@ -45,6 +66,12 @@ bool InputScript::IsKnownEvent(const std::string& name, Action& defaultAction) {
             return true;
         }
     return false;
+}
+
+std::vector<std::string> InputScript::EventWords() {
+    std::vector<std::string> words;
+    for (auto& w : kWords) words.emplace_back(w.action == Action::Press ? std::string(w.word) + ", -" + w.word : w.word);
+    return words;
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {

@@ -25,6 +25,8 @@ public:
     static std::string Format(long step, const std::string& button, Action action);
     // Whether `name` is a known event word (without a leading '-').
     static bool IsKnownEvent(const std::string& name, Action& defaultAction);
+    // Every event word, held buttons with their release ("left, -left").
+    static std::vector<std::string> EventWords();
 
     std::vector<Event> events;  // sorted by step, then by line
 };

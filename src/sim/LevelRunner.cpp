@@ -14,6 +14,7 @@
 #include "engine/LocalAdService.hpp"
 #include "core/AnalyticsController.hpp"
 #include "flow/GameOverController.hpp"
+#include "flow/LevelCompleteController.hpp"
 #include "flow/Scores.hpp"
 #include "ui/AdMobController.hpp"
 #include "engine/DataFolder.hpp"
@@ -55,12 +56,15 @@ bool IsLevelNumber(const std::string& s) {
     return true;
 }
 
-// How the run stands: "finished" once the completion has stored the result,
-// "gameover" while the game-over panel is open, else "running".
+// How the run stands: "finished" once the completion has stored the result
+// or waits on the rating prompt (which holds the scoring back), "gameover"
+// while the game-over panel is open, else "running". Waiting on the prompt,
+// the stars and gems are those closing it would give.
 struct Outcome {
     std::string name = "running";
     int stars = 0;
     int gemsEarned = 0;
+    bool ratePrompt = false;
 };
 
 void ReadOutcome(Outcome& o) {
@@ -68,10 +72,17 @@ void ReadOutcome(Outcome& o) {
     if (!p) return;  // between scenes the last reading stands
     const auto* scores = p->Get<Scores>();
     const auto* gameOver = p->Get<GameOverController>();
+    const auto* complete = p->Get<LevelCompleteController>();
+    o.ratePrompt = complete && complete->RatePromptWaiting();
     if (scores && scores->scoreStored) {
         o.name = "finished";
         o.stars = scores->lastScore.starsEarned;
         o.gemsEarned = scores->lastScore.diamondsToAdd;
+    } else if (scores && o.ratePrompt) {
+        o.name = "finished";
+        const Scores::ScoreInfo would = scores->CalculateScore();
+        o.stars = would.starsEarned;
+        o.gemsEarned = would.diamondsToAdd;
     } else if (gameOver && gameOver->showedGameOverPanel) {
         o.name = "gameover";
     } else {
@@ -209,9 +220,9 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
                 TraceProbe::Read(s);
                 const int awake = ObjectsController::Instance ? ObjectsController::Instance->AwakeCount() : 0;
                 ReadOutcome(outcome);
-                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"awake\":%d,\"gems\":%d}\n",
+                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"rate_prompt\":%s,\"awake\":%d,\"gems\":%d}\n",
                              static_cast<unsigned long long>(Time::StepIndex()), s.x, s.y, outcome.name.c_str(),
-                             outcome.stars, outcome.gemsEarned, awake, s.gems);
+                             outcome.stars, outcome.gemsEarned, outcome.ratePrompt ? "true" : "false", awake, s.gems);
             }
         }
     }

@@ -9,8 +9,10 @@
 
 #include "app/GameRegistry.hpp"
 #include "app/GameServices.hpp"
+#include "core/AnalyticsController.hpp"
 #include "core/GameLinks.hpp"
 #include "core/PlayerInfo.hpp"
+#include "engine/AnalyticsOutbox.hpp"
 #include "engine/DataFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Presentation.hpp"
@@ -94,6 +96,11 @@ int MenuRunner::Run(const Options& o, FILE* out, FILE* err) {
     Screen::SetSize(o.width, o.height);
     auto store = SettingsStore::Open(o.dataDir.empty() ? ":memory:" : DataFolder::SettingsPath(o.dataDir));
     Settings::Use(store.get());
+    // Analytics (a skin's purchase, a level played on from the menu) go to
+    // the data folder's outbox as in the game; without one they go nowhere.
+    std::unique_ptr<AnalyticsOutbox> outbox;
+    if (!o.dataDir.empty()) outbox = AnalyticsOutbox::Open(AnalyticsOutbox::PathIn(o.dataDir));
+    AnalyticsController::UseService(outbox.get());
     // Outside pages are reported, never opened, in a headless run.
     std::vector<std::string> opened;
     GameLinks::opener = [&opened](const std::string& url) { opened.push_back(url); };
@@ -145,6 +152,8 @@ int MenuRunner::Run(const Options& o, FILE* out, FILE* err) {
         }
     }
     GameLinks::opener = nullptr;
+    AnalyticsController::UseService(nullptr);
+    outbox.reset();  // writes what is queued
     Settings::Use(nullptr);
     Screen::SetSize(1280, 720);
     return status;

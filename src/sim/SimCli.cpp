@@ -13,6 +13,7 @@
 #include "engine/SettingsStore.hpp"
 #include "engine/demo/DemoScene.hpp"
 #include "levels/LevelLoader.hpp"
+#include "sim/InputScript.hpp"
 #include "sim/LevelLinter.hpp"
 #include "sim/LevelMap.hpp"
 #include "sim/LevelSolver.hpp"
@@ -35,11 +36,16 @@ constexpr const char* kUsage =
     "  analytics dump                print the analytics outbox (analytics.db), one\n"
     "                                JSON line per event, oldest first\n"
     "  run --level N|FILE [--input FILE] [--steps N] [--trace FILE] [--summary]\n"
-    "      [--screenshot FILE.png --at STEP] [--size WxH]\n"
+    "      [--until finished|gameover] [--screenshot FILE.png --at STEP] [--size WxH]\n"
     "                                play a level headless at 50 physics steps and 60\n"
     "                                frames per game second; the input script holds\n"
-    "                                lines \"STEP EVENT\" (left, right, jump, -left ...);\n"
-    "                                --trace writes one JSON line per physics step\n"
+    "                                lines \"STEP EVENT\" (the events are listed below);\n"
+    "                                --trace writes one JSON line per physics step;\n"
+    "                                --until stops once the level is finished (the\n"
+    "                                result stored, or the rating prompt waiting) or the\n"
+    "                                game-over panel is open; --summary prints the end\n"
+    "                                state as JSON, \"rate_prompt\" telling whether the\n"
+    "                                rating prompt waits\n"
     "  lint LEVEL.tmj...             check level files: they load, hold one start and\n"
     "                                one finish, and the path needs no impossible jump\n"
     "  solve --level N|FILE [--out FILE] [--tries N]\n"
@@ -85,6 +91,22 @@ const KnownKey* FindKnownKey(const std::string& key) {
     for (const KnownKey& k : kKnownKeys)
         if (key == k.name) return &k;
     return nullptr;
+}
+
+// The input script's events, wrapped to the usage text's width.
+void PrintEvents(FILE* out) {
+    std::string line = "  ";
+    std::fputs("\nrun's input events (taps unless a release is shown):\n", out);
+    const std::vector<std::string> words = InputScript::EventWords();
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string word = words[i] + (i + 1 < words.size() ? "," : "");
+        if (line.size() + word.size() + 1 > 78) {
+            std::fprintf(out, "%s\n", line.c_str());
+            line = "  ";
+        }
+        line += (line.size() > 2 ? " " : "") + word;
+    }
+    std::fprintf(out, "%s\n", line.c_str());
 }
 
 int BadArgs(FILE* err, const std::string& message) {
@@ -267,6 +289,7 @@ int SimCli::Main(const std::vector<std::string>& args, FILE* out, FILE* err) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, out);
+            PrintEvents(out);
             return 0;
         }
         if (a == "--version") {

@@ -26,10 +26,7 @@ public:
     void OnInitializationComplete() override { AdMobController::LoadAds(); }
     void OnAdLoaded(const std::string& id) override { AdMobController::placementsLoaded[id] = true; }
     void OnAdFailedToLoad(const std::string& id) override { AdMobController::placementsLoaded[id] = false; }
-    void OnShowFailure(const std::string& id) override {
-        // A video that never showed gives nothing and leaves the panel open.
-        if (id == AdMobController::rewardedPlacementId) AdMobController::rewardPending = false;
-    }
+    void OnShowFailure(const std::string& id) override { AdMobController::HandleShowFailure(id); }
     void OnShowComplete(const std::string& id, AdShowCompletion state) override {
         AdMobController::HandleShowComplete(id, state);
     }
@@ -113,6 +110,15 @@ void AdMobController::ShowInterstitialAd(bool isGameOver) {
     placementsLoaded[interstitialPlacementId] = false;
     ads->Show(interstitialPlacementId, &gListener);
     adShowedLastTime = Now() + INTERSTITIAL_PUSH;
+}
+
+// A video that never showed gives nothing and leaves the panel open; the
+// show already counted it as used, so a new load keeps the continue by
+// video usable for this loss.
+void AdMobController::HandleShowFailure(const std::string& id) {
+    if (id == rewardedPlacementId) rewardPending = false;
+    placementsLoaded[id] = false;
+    if (AdService* ads = AdService::Current()) ads->Load(id, &gListener);
 }
 
 void AdMobController::HandleShowComplete(const std::string& id, AdShowCompletion state) {

@@ -52,6 +52,7 @@ public:
 
     // The service's answers.
     static void HandleShowComplete(const std::string& placementId, AdShowCompletion state);
+    static void HandleShowFailure(const std::string& placementId);
 
 private:
     static bool CanShowInterstitialAd(bool isGameOver);

@@ -32,8 +32,10 @@ Ref<ObjectsController> ObjectsController::Instance;
 
 void ObjectsController::OnCreate() {
     Instance = Ref<ObjectsController>(this);
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
+    // Without a usable screen size the view keeps the default screen's width.
+    const bool sized = Screen::width() > 0 && Screen::height() > 0;
+    const float w = static_cast<float>(sized ? Screen::width() : Screen::DefaultWidth);
+    const float h = static_cast<float>(sized ? Screen::height() : Screen::DefaultHeight);
     // Truncated before the margin is added: the width of the view in whole units.
     const float v = static_cast<float>(static_cast<int>(ViewHeight * w / h)) + ViewMargin;
     horizontalSize = v;

@@ -45,12 +45,13 @@ protected:
         return v;
     }
     // Runs with `script` (or the shipped solution) and returns the summary.
-    nlohmann::json Run(const std::string& script, const std::string& until = "", long steps = -1) {
+    nlohmann::json Run(const std::string& script, const std::string& until = "", long steps = -1,
+                       const std::string& map = Levels + "/Level1.tmj") {
         RunOptions o;
-        o.level = Levels + "/Level1.tmj";
+        o.level = map;
         o.dataDir = dir.string();
         if (script.empty()) {
-            o.input = Levels + "/solutions/Level1.txt";
+            o.input = Levels + "/solutions/" + fs::path(map).stem().string() + ".txt";
         } else {
             o.input = (dir / "input.txt").string();
             std::ofstream(o.input) << script;
@@ -99,6 +100,32 @@ TEST_F(RunEndTest, AFinishedRunStoresItsStarsAndGemsUnlocksTheNextLevelAndReport
     EXPECT_EQ(Stored("Coins"), 500 + 2 * gems);
     EXPECT_EQ(Stored("CurrentLevel"), 2);
     EXPECT_EQ(EventNames(), expected);
+}
+
+// Level 100 is the last the level select holds, not the last level: its
+// finish unlocks 101 and reports the level-up.
+TEST_F(RunEndTest, FinishingLevelHundredUnlocksTheNextAndReportsIt) {
+    const std::string map = (dir / "Level100.tmj").string();
+    fs::copy_file(std::string(HOPSCAPE_TEST_DATA) + "/levels/flat.tmj", map);
+    Preset("CurrentLevel", 100);
+    Preset("CurrentLevelAttempts", 2);
+    const auto summary = Run("0 right\n", "finished", -1, map);
+    ASSERT_EQ(summary["outcome"], "finished");
+    EXPECT_EQ(summary["rate_prompt"], false);
+    EXPECT_EQ(Stored("CurrentLevel"), 101);
+    EXPECT_EQ(Stored("CurrentLevelAttempts"), 0);
+    const std::vector<std::string> expected{"levelUp {\"level\":100}", "level_up_100 {\"attempts\":2}"};
+    EXPECT_EQ(EventNames(), expected);
+}
+
+// On a fresh save the rating prompt holds level 3's scoring back: the run
+// still stops as finished, and says the prompt waits.
+TEST_F(RunEndTest, AFinishWaitingOnTheRatingPromptCountsAsFinished) {
+    const auto summary = Run("", "finished", -1, Levels + "/Level3.tmj");
+    ASSERT_EQ(summary["outcome"], "finished");
+    EXPECT_EQ(summary["rate_prompt"], true);
+    EXPECT_GE(summary["gems_earned"].get<int>(), 20);  // what closing the prompt would pay
+    EXPECT_EQ(Stored("Coins"), -1);                     // nothing paid yet
 }
 
 TEST_F(RunEndTest, ALostRunCountsTheAttemptAndReportsWhereItFailed) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
+#include <string>
+#include <vector>
 
+#include "core/AnalyticsController.hpp"
 #include "core/PlayerInfo.hpp"
+#include "engine/AnalyticsService.hpp"
 #include "engine/Settings.hpp"
 #include "engine/SettingsStore.hpp"
 #include "flow/Scores.hpp"
@@ -50,9 +55,11 @@ protected:
     ScoresTest() {
         store = SettingsStore::Open(":memory:");
         Settings::Use(store.get());
+        AnalyticsController::UseService(&analytics);
     }
     ~ScoresTest() override {
         engine.reset();
+        AnalyticsController::UseService(nullptr);
         Settings::Use(nullptr);
     }
     void LoadLevel(const std::string& name) {
@@ -63,6 +70,18 @@ protected:
         Frames(1);
         info = PlayerInfo::Instance.get();
     }
+    // The level-up events as lines of text.
+    struct Recorder : AnalyticsService {
+        void LevelUp(int level) override { events.push_back("level_up " + std::to_string(level)); }
+        void ItemAcquired(Currency, const std::string&, float, const std::string&) override {}
+        void ItemSpent(Currency, const std::string&, int, const std::string&) override {}
+        void CustomEvent(const std::string& name, const std::map<std::string, int>& values) override {
+            std::string line = name;
+            for (const auto& [key, value] : values) line += " " + key + "=" + std::to_string(value);
+            events.push_back(line);
+        }
+        std::vector<std::string> events;
+    } analytics;
     std::unique_ptr<SettingsStore> store;
     Scores* scores = nullptr;
     PlayerInfo* info = nullptr;
@@ -83,19 +102,33 @@ TEST_F(ScoresTest, ACompletionPaysOnceEvenWhenAskedTwice) {
     EXPECT_EQ(info->coins, 500 + 40);
 }
 
-TEST_F(ScoresTest, TheLastLevelUnlocksNothing) {
+// Only the stored last level (120 unless set) unlocks nothing: level 100,
+// the last the level select holds, unlocks 101 and reports it.
+TEST_F(ScoresTest, TheFurthestLevelUnlocksTheNextUnlessItIsTheLastLevel) {
     struct Case {
         const char* scene;
         int current, maxLevel, currentAfter;
+        std::vector<std::string> events;
     };
-    for (const Case c : {Case{"Level100", 100, 120, 100}, Case{"Level7", 7, 7, 7}, Case{"Level7", 9, 120, 9},
-                         Case{"Level99", 99, 120, 100}}) {
+    const Case cases[] = {
+        {"Level100", 100, 120, 101, {"level_up 100", "level_up_100 attempts=4"}},
+        {"Level99", 99, 120, 100, {"level_up 99", "level_up_099 attempts=4"}},
+        {"Level7", 7, 7, 7, {}},     // the stored last level
+        {"Level120", 120, 120, 120, {}},
+        {"Level7", 9, 120, 9, {}},   // an earlier level
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         LoadLevel(c.scene);
         info->SetCurrentLevel(c.current);
+        info->SetCurrentLevelAttempts(4);
         info->maxLevel = c.maxLevel;
+        analytics.events.clear();
         scores->LevelComplete();
         EXPECT_EQ(info->currentLevel, c.currentAfter);
+        EXPECT_EQ(Settings::GetInt("CurrentLevel", 0), c.currentAfter);
+        EXPECT_EQ(info->currentLevelAttempts, c.events.empty() ? 4 : 0);
+        EXPECT_EQ(analytics.events, c.events);
     }
 }
 

@@ -83,6 +83,41 @@ INSTANTIATE_TEST_SUITE_P(Moves, JumpHeightTest,
                                            HeightCase{"running_held", true, true, 4.88f, 8.1f}),
                          [](const auto& info) { return info.param.name; });
 
+// The hold window counts whole steps since the take-off, so the same held
+// press rises to the same height whichever physics step it came on.
+TEST_F(JumpTest, AHeldJumpPeaksAtOneHeightWhateverItsTakeOffStep) {
+    struct Move {
+        const char* name;
+        bool running;
+        float apex;
+    };
+    for (const Move m : {Move{"standing", false, 3.95f}, Move{"running", true, 4.88f}}) {
+        float lowest = 100.0f, highest = -100.0f;
+        for (int wait = 0; wait < 60; ++wait) {
+            SCOPED_TRACE(std::string(m.name) + ", take-off after " + std::to_string(wait) + " more steps");
+            Steps(wait);
+            // Running jumps go right and left in turn, to stay on the floor.
+            UiButton* towards = wait % 2 == 0 ? right : left;
+            if (m.running) {
+                Press(towards);
+                Steps(30);
+            }
+            const float startY = Position().y;
+            Press(up);
+            const float top = StepsUntilLanded();
+            Release(up);
+            if (m.running) Release(towards);
+            Steps(40);  // standing still again
+            ASSERT_TRUE(jump->isGrounded);
+            lowest = std::min(lowest, top - startY);
+            highest = std::max(highest, top - startY);
+        }
+        EXPECT_NEAR(lowest, m.apex, 0.01f) << m.name;
+        EXPECT_NEAR(highest, m.apex, 0.01f) << m.name;
+        EXPECT_LT(highest - lowest, 1e-3f) << m.name;
+    }
+}
+
 TEST_F(JumpTest, HoldKeepsTheRiseAtSevenAndAHalfInsideTheWindowOnly) {
     TakeOff(true);  // steps 1 and 2 after the take-off step
     std::vector<float> vy;
@@ -92,8 +127,11 @@ TEST_F(JumpTest, HoldKeepsTheRiseAtSevenAndAHalfInsideTheWindowOnly) {
     }
     // After the step's integration a held rise reads 7.5 less one step of gravity.
     const float held = 7.5f - 9.81f * playerJump::GravityOnJump * 0.02f;
-    for (int step = 12; step <= 23; ++step) EXPECT_NEAR(vy[step - 3], held, 1e-3f) << "step " << step;
-    EXPECT_LT(vy[26 - 3], held - 0.5f);  // the window closed before 0.485 s
+    // vy[i] is read after step i + 2 since the take-off. Steps 11 to 24 hold:
+    // 0.2 < t < 0.485 s.
+    EXPECT_LT(vy[10 - 2], held - 0.1f);
+    for (int step = 11; step <= 24; ++step) EXPECT_NEAR(vy[step - 2], held, 1e-3f) << "step " << step;
+    EXPECT_LT(vy[25 - 2], held - 0.1f);  // standing: no step at 0.5 s
 }
 
 TEST_F(JumpTest, ARunningJumpCarriesSevenSeventyFiveUntilTheLanding) {

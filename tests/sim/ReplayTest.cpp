@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "app/GameRegistry.hpp"
@@ -12,9 +14,12 @@
 #include "engine/Settings.hpp"
 #include "engine/SettingsStore.hpp"
 #include "engine/Time.hpp"
+#include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "levels/LevelLoader.hpp"
 #include "levels/ReplayRecorder.hpp"
+#include "player/TimeController.hpp"
+#include "sim/InputScript.hpp"
 #include "sim/LevelRunner.hpp"
 
 namespace hop::test {
@@ -34,6 +39,7 @@ TEST(Replay, ARunRecordedInTheGameReplaysExactlyInTheRunner) {
     Time::ResetForTests();
     Vec2 end;
     uint64_t steps = 0;
+    int secondsLeft = 0;
     {
         Engine engine;
         GameServices services(engine);
@@ -46,19 +52,26 @@ TEST(Replay, ARunRecordedInTheGameReplaysExactlyInTheRunner) {
             const char* button;
             bool down;
         };
-        const Press presses[] = {{3, "right", true}, {40, "jump", true}, {52, "jump", false}, {95, "right", false},
-                                 {100, "left", true}, {130, "jump", true}, {131, "jump", false}, {170, "left", false}};
+        // The map plays as level 1: the tutorial's three taps once the banner
+        // has gone start its timer.
+        const Press presses[] = {{3, "right", true},  {40, "jump", true},   {52, "jump", false},  {95, "right", false},
+                                 {100, "left", true}, {130, "jump", true},  {131, "jump", false}, {170, "left", false},
+                                 {240, "tutorial", true}, {275, "tutorial", true}, {310, "tutorial", true},
+                                 {330, "right", true}, {400, "right", false}};
         size_t next = 0;
         const double dts[] = {1.0 / 60, 1.0 / 45, 1.0 / 90, 1.0 / 60, 1.0 / 30, 1.0 / 75};
-        for (int f = 0; f < 240; ++f) {
+        for (int f = 0; f < 480; ++f) {
             while (next < std::size(presses) && presses[next].frame == f) {
                 auto* ui = UiEventSystem::Instance();
-                presses[next].down ? ui->PressNamed(presses[next].button) : ui->ReleaseNamed(presses[next].button);
+                const Press& p = presses[next];
+                if (std::string(p.button) == "tutorial") ui->ClickNamed(p.button);
+                else p.down ? ui->PressNamed(p.button) : ui->ReleaseNamed(p.button);
                 ++next;
             }
             engine.RunFrame(dts[f % std::size(dts)]);
         }
         end = GameObjects::Instance->Player->position();
+        secondsLeft = GameObjects::Instance->Player->Get<TimeController>()->secondsLeft;
         steps = Time::StepIndex();
     }
     ReplayRecorder::folder.clear();
@@ -67,9 +80,15 @@ TEST(Replay, ARunRecordedInTheGameReplaysExactlyInTheRunner) {
     std::vector<fs::path> replays;
     for (auto& e : fs::directory_iterator(dir / "replays")) replays.push_back(e.path());
     ASSERT_EQ(replays.size(), 1u);
+    std::ifstream replay(replays[0]);
+    int taps = 0;
+    for (std::string line; std::getline(replay, line);) taps += line.find(" tutorial") != std::string::npos;
+    EXPECT_EQ(taps, 3);
+    EXPECT_LT(secondsLeft, 300);  // the tutorial ended, the timer ran
     RunOptions o;
     o.level = level;
     o.input = replays[0].string();
+    o.trace = (dir / "trace.jsonl").string();
     o.steps = static_cast<long>(steps);
     o.summary = true;
     FILE* out = std::tmpfile();
@@ -83,7 +102,39 @@ TEST(Replay, ARunRecordedInTheGameReplaysExactlyInTheRunner) {
     EXPECT_NEAR(summary["x"].get<double>(), end.x, 1e-4);
     EXPECT_NEAR(summary["y"].get<double>(), end.y, 1e-4);
     EXPECT_GT(std::abs(end.x - -3.5f), 1.0f);  // the run went somewhere
+    std::ifstream trace(o.trace);
+    std::string last;
+    for (std::string line; std::getline(trace, line);) last = line;
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(nlohmann::json::parse(last)["seconds_left"], secondsLeft);
     fs::remove_all(dir);
+}
+
+// Every button of a level is recorded, so every one must be a word the
+// runner's input script reads back.
+TEST(Replay, EveryButtonOfALevelIsAnInputScriptEvent) {
+    auto store = SettingsStore::Open(":memory:");
+    Settings::Use(store.get());
+    Time::ResetForTests();
+    {
+        Engine engine;
+        GameServices services(engine);
+        GameRegistry::RegisterAll(engine);
+        const std::string level = std::string(HOPSCAPE_TEST_DATA) + "/levels/flat.tmj";
+        engine.RegisterScene("Level1", [level](Scene& s, std::string& e) { return LevelLoader::Build(s, level, 1, e); });
+        std::string error;
+        ASSERT_TRUE(engine.LoadSceneNow("Level1", &error)) << error;
+        int buttons = 0;
+        for (const auto& o : engine.scene().objects()) {
+            const UiButton* b = o->Get<UiButton>();
+            if (!b) continue;
+            ++buttons;
+            InputScript::Action action;
+            EXPECT_TRUE(InputScript::IsKnownEvent(b->binding, action)) << b->binding;
+        }
+        EXPECT_GT(buttons, 20);
+    }
+    Settings::Use(nullptr);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ protected:
         std::string kind;
         Vec2 at;  // the centre of the object's cell (the map's point)
         MapProperties properties = {};
+        Vec2 size = {0.0f, 0.0f};  // a rectangle's size; none for a point
     };
 
     GameLevelFixture() : store(SettingsStore::Open(":memory:")) {
@@ -57,6 +58,7 @@ protected:
                 m.kind = p.kind;
                 m.position = p.at;
                 m.properties = p.properties;
+                m.size = p.size;
                 const ObjectKind* kind = KindRegistry::Get().Find(p.kind);
                 ASSERT_NE(kind, nullptr) << p.kind;
                 MapProperties values;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/PlayerInfo.hpp"
+#include "engine/AdPlaceholder.hpp"
 #include "engine/AdService.hpp"
 #include "engine/Settings.hpp"
 #include "engine/SettingsStore.hpp"
@@ -27,11 +28,15 @@ public:
     void Load(const std::string& id, AdListener* l) override {
         if (loads) l->OnAdLoaded(id);
     }
-    void Show(const std::string& id, AdListener*) override { shown.push_back(id); }
+    void Show(const std::string& id, AdListener* l) override {
+        if (failShows) l->OnShowFailure(id);
+        else shown.push_back(id);
+    }
 
     AdListener* listener = nullptr;
     bool initialised = false;
     bool loads = true;
+    bool failShows = false;
     std::vector<std::string> shown;
 };
 
@@ -140,6 +145,36 @@ TEST_F(AdMobControllerTest, ARewardedVideoShowsOnceAndPushesBothSpacings) {
     EXPECT_FALSE(controller->CanShowRewardedVideo());
     Seconds(2);
     EXPECT_TRUE(controller->CanShowRewardedVideo());
+}
+
+// The service could not show the video: the continue by video stays usable
+// for this loss, through a new load.
+TEST_F(AdMobControllerTest, AVideoThatFailedToShowCanBeShownOnTheNextTap) {
+    ASSERT_TRUE(controller->CanShowRewardedVideo());
+    ads.failShows = true;
+    controller->ShowRewardedVideo();
+    EXPECT_FALSE(AdMobController::rewardPending);
+    EXPECT_TRUE(AdMobController::placementsLoaded[Rewarded]);
+    ads.failShows = false;
+    controller->ShowRewardedVideo();
+    EXPECT_EQ(Shown(Rewarded), 1u);
+    EXPECT_TRUE(AdMobController::rewardPending);
+}
+
+// While an advertisement covers the screen the game stands still: no game
+// time, no physics step (a count-up behind it would run on unseen).
+TEST_F(AdMobControllerTest, GameTimeStandsStillUnderAnAdvertisement) {
+    bool ended = false;
+    AdPlaceholder::Create(engine->scene(), 1.0, [&](AdShowCompletion) { ended = true; });
+    const double clock = Time::GameClock();
+    const uint64_t steps = Time::StepIndex();
+    Frames(30);  // half a second of real time
+    EXPECT_EQ(Time::GameClock(), clock);
+    EXPECT_EQ(Time::StepIndex(), steps);
+    Frames(40);
+    EXPECT_TRUE(ended);
+    Frames(60);
+    EXPECT_GT(Time::StepIndex(), steps + 40);
 }
 
 }  // namespace

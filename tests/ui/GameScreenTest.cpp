@@ -101,5 +101,30 @@ TEST_F(GameScreenTest, TheControlsFoldAwayAndComeBackEvenWhileTheGameStands) {
     Time::timeScale = 1.0;
 }
 
+// Hiding the on-screen controls with the toggle must not take the keys
+// away from the character; a panel over the controls does.
+TEST_F(GameScreenTest, KeysDriveTheCharacterWhateverTheToggleShowsButNotUnderAPanel) {
+    UiEventSystem& ui = *UiEventSystem::Instance();
+    StepUntil([&] { return life->IsActive(); }, 600);
+    Frames(90);  // the controls have slid in and were laid out while shown
+    EXPECT_TRUE(ui.ControlTakesKey("right"));
+    UiButton* toggle = ui.FindNamed("toggle-ui");
+    ASSERT_NE(toggle, nullptr);
+    toggle->FireClick();  // all shown -> the top row only: the thumb controls go
+    ASSERT_EQ(ui.FindNamed("right"), nullptr);
+    EXPECT_TRUE(ui.ControlTakesKey("right"));
+    EXPECT_TRUE(ui.ControlTakesKey("jump"));
+    const float x0 = playerObject->position().x;
+    ASSERT_TRUE(ui.PressControl("right"));
+    Steps(30);
+    EXPECT_GT(playerObject->position().x, x0 + 1.0f);
+    ui.ReleaseNamed("right");
+
+    ui.FindNamed("pause")->FireClick();
+    Frames(30);  // the panel is up over the controls' places
+    EXPECT_FALSE(ui.ControlTakesKey("right"));
+    Time::timeScale = 1.0;
+}
+
 }  // namespace
 }  // namespace hop::test

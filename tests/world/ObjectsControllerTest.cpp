@@ -1,6 +1,7 @@
 // The activation's rules family by family: distances, thresholds, the
 // zone's ends, fire-ball groups, path extents, the throttle and the objects
 // withdrawn for good.
+#include <utility>
 #include <vector>
 
 #include "world/ActivationFixture.hpp"
@@ -29,6 +30,21 @@ TEST_F(ObjectsControllerTest, SizesComeFromTheScreenTruncatedBeforeTheMargin) {
         controller->SetEdgePositions(0.0f, 100.0f);
         EXPECT_FLOAT_EQ(controller->edgeLeft, c.size * 0.325f);
         EXPECT_FLOAT_EQ(controller->edgeRight, 100.0f - c.size * 0.325f);
+    }
+}
+
+// A window minimised as it is created reports a dimension of 0: the sizes
+// stay those of the screen there was (the 1280 x 720 default at launch).
+TEST_F(ObjectsControllerTest, AScreenDimensionOfZeroKeepsTheDefaultSizes) {
+    for (const auto& [w, h] : {std::pair{1920, 0}, std::pair{0, 1080}, std::pair{0, 0}, std::pair{-5, 720}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
+        Screen::SetSize(w, h);
+        EXPECT_EQ(Screen::width(), Screen::DefaultWidth);
+        EXPECT_EQ(Screen::height(), Screen::DefaultHeight);
+        LoadLevel(0.0f, [](Scene&) {});
+        EXPECT_FLOAT_EQ(controller->horizontalSize, 23.0f);
+        EXPECT_FLOAT_EQ(controller->enemyDistance, 15.525f);
     }
 }
 

@@ -90,9 +90,9 @@ bool InputRouter::Navigate(int source, const char* name, int nav, bool down) {
         return false;
     }
     if (static_cast<Nav>(nav) == Nav::None) return false;
-    // A bound button that a tap could reach keeps its key (play, pausing).
-    if (name)
-        if (UiButton* b = ui_.FindNamed(name); b && UiNavigator::Reachable(ui_, *b)) return false;
+    // A control a tap could reach, or one the player hid with no panel over
+    // it, keeps its key: the keys always move the character in play.
+    if (name && ui_.ControlTakesKey(name)) return false;
     switch (static_cast<Nav>(nav)) {
         case Nav::Up: UiNavigator::Navigate(ui_, UiNavigator::Move::Up); break;
         case Nav::Down: UiNavigator::Navigate(ui_, UiNavigator::Move::Down); break;
@@ -123,13 +123,13 @@ void InputRouter::OnInput() {
 void InputRouter::Source(const char* name, bool down) {
     for (auto& h : impl_->held)
         if (std::strcmp(h.name, name) == 0) {
-            if (down && h.count++ == 0) ui_.PressNamed(name);
+            if (down && h.count++ == 0) ui_.PressControl(name);
             if (!down && h.count > 0 && --h.count == 0) ui_.ReleaseNamed(name);
             return;
         }
     if (!down) return;
     impl_->held.push_back({name, 1});
-    ui_.PressNamed(name);
+    ui_.PressControl(name);
 }
 
 void InputRouter::Handle(const SDL_Event& e) {

@@ -9,14 +9,21 @@ public:
     static int width() { return width_; }
     static int height() { return height_; }
     static float aspect() { return height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.0f; }
+    // A size with a dimension of 0 or less (a window minimised as it is
+    // created) keeps the size there was: sizes derived from the aspect
+    // ratio would otherwise be undefined or absurd.
     static void SetSize(int w, int h) {
-        width_ = w > 0 ? w : 1;
-        height_ = h > 0 ? h : 1;
+        if (w <= 0 || h <= 0) return;
+        width_ = w;
+        height_ = h;
     }
 
+    static constexpr int DefaultWidth = 1280;
+    static constexpr int DefaultHeight = 720;
+
 private:
-    static inline int width_ = 1280;
-    static inline int height_ = 720;
+    static inline int width_ = DefaultWidth;
+    static inline int height_ = DefaultHeight;
 };
 
 }  // namespace hop

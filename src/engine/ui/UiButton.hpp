@@ -30,11 +30,17 @@ public:
     void AddClickListener(Listener f) { click_.push_back(std::move(f)); }
     void AddPressListener(Listener f) { press_.push_back(std::move(f)); }
     void AddReleaseListener(Listener f) { release_.push_back(std::move(f)); }
+    // Observers hear every click after the listeners and are kept when the
+    // listeners are replaced (a recorder outlives the game's rewiring).
+    void AddClickObserver(Listener f) { clickObservers_.push_back(std::move(f)); }
     void RemoveAllClickListeners() { click_.clear(); }
     void RemoveAllPressListeners() { press_.clear(); }
     void RemoveAllReleaseListeners() { release_.clear(); }
 
-    void FireClick() { Fire(click_); }
+    void FireClick() {
+        Fire(click_);
+        Fire(clickObservers_);
+    }
     void FirePress() { Fire(press_); }
     void FireRelease() { Fire(release_); }
 
@@ -44,7 +50,7 @@ public:
 private:
     // Runs a copy: a listener may remove all and add new ones (level select).
     void Fire(const std::vector<Listener>& list);
-    std::vector<Listener> click_, press_, release_;
+    std::vector<Listener> click_, press_, release_, clickObservers_;
     std::vector<Listener> firing_;
 };
 

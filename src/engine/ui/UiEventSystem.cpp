@@ -54,6 +54,49 @@ UiButton* UiEventSystem::FindNamed(std::string_view name) const {
     return nullptr;
 }
 
+UiButton* UiEventSystem::FindHidden(std::string_view name) const {
+    for (UiButton* b : UiButton::All())
+        if (b->binding == name && b->enabled() && b->interactable && b->owner() && !b->gameObject().destroyed() &&
+            !b->gameObject().activeInHierarchy())
+            return b;
+    return nullptr;
+}
+
+bool UiEventSystem::Covered(Vec2 screen) {
+    Layout();
+    for (auto it = drawOrder_.rbegin(); it != drawOrder_.rend(); ++it) {
+        const UiRect* r = *it;
+        const GameObject& o = r->gameObject();
+        const UiImage* img = o.Get<UiImage>();
+        const UiButton* own = o.Get<UiButton>();
+        const bool target = (img && img->enabled() && img->raycastTarget) || (own && own->enabled());
+        if (target && r->Contains(r->canvas->ScreenToCanvas(screen))) return true;
+    }
+    return false;
+}
+
+bool UiEventSystem::ControlTakesKey(std::string_view name) {
+    Layout();  // this frame's rectangles; a hidden one keeps its last
+    if (UiButton* b = FindNamed(name)) {
+        const UiRect* r = b->gameObject().Get<UiRect>();
+        return b->interactable && r && HitTest(ScreenCenterOf(*r)) == b;
+    }
+    // Hidden: the rectangle keeps where it was last laid out.
+    UiButton* hidden = FindHidden(name);
+    const UiRect* r = hidden ? hidden->gameObject().Get<UiRect>() : nullptr;
+    return r && r->canvas && !Covered(ScreenCenterOf(*r));
+}
+
+bool UiEventSystem::PressControl(std::string_view name) {
+    if (PressNamed(name)) return true;
+    const int id = NamedPointer(name);
+    if (Find(id)) return false;
+    UiButton* b = FindHidden(name);
+    if (!b) return false;
+    Press(*b, id);
+    return true;
+}
+
 Vec2 UiEventSystem::ScreenCenterOf(const UiRect& rect) {
     return rect.canvas ? rect.canvas->CanvasToScreen(rect.CanvasCenter()) : Vec2{};
 }

@@ -31,6 +31,9 @@ public:
     // Named buttons (keys, gamepad, scripted runs): the live button whose
     // binding is `name` behaves as if a pointer went down / up on it.
     bool PressNamed(std::string_view name);
+    // The same for a key or pad button bound to a game control: it also
+    // reaches a control the player hid (see ControlTakesKey).
+    bool PressControl(std::string_view name);
     bool ReleaseNamed(std::string_view name);
     bool ClickNamed(std::string_view name);
     bool IsHeld(int pointer) const;
@@ -39,6 +42,11 @@ public:
     // non-button element (a panel) is on top.
     UiButton* HitTest(Vec2 screen);
     UiButton* FindNamed(std::string_view name) const;
+    // Whether a key bound to the control `name` (left, right, jump ...) acts
+    // on it rather than moving the keyboard focus: when the control can be
+    // tapped, or when the player hid it and no panel covers its place.
+    // Physical keys keep driving the character whatever the screen shows.
+    bool ControlTakesKey(std::string_view name);
     // The screen pixel at the centre of a laid-out rectangle.
     static Vec2 ScreenCenterOf(const UiRect& rect);
 
@@ -59,6 +67,10 @@ private:
     void Release(Pointer& p, bool mayClick, Vec2 screen);
     void Press(UiButton& b, int id);
     int NamedPointer(std::string_view name);
+    // A button bound to `name` that is hidden only by an inactive parent.
+    UiButton* FindHidden(std::string_view name) const;
+    // Whether any element that takes taps lies over the screen point.
+    bool Covered(Vec2 screen);
 
     std::vector<Pointer> pointers_;
     std::vector<std::string> names_;

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Hopscape beside SuperTux (Debian's package, an open-source C++/SDL2
+# platformer) under Xvfb, both measured the same way in one run, with the
+# ratios printed:
+#   first frame  time from launch until the screen shows a drawn frame
+#                (polled with xwd every 20 ms), median of 5;
+#   memory       peak resident set while a level runs for 12 s (/usr/bin/time);
+#   idle CPU     CPU seconds per second over those 12 s, nothing pressed.
+# Aims: idle CPU <= 0.25x, peak resident <= 0.4x, first frame <= 0.3x.
+# Installs supertux and x11-utils when missing (root or sudo).
+# Usage: bench/compare-supertux.sh [BUILD_DIR]   (default build/release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+game="$build/hopscape"
+[ -x "$game" ] || { echo "compare-supertux: no $game; build it first (./scripts/play builds build/release)" >&2; exit 1; }
+./scripts/setup-deps
+need=()
+command -v supertux2 >/dev/null || [ -x /usr/games/supertux2 ] || need+=(supertux)
+command -v xwd >/dev/null || need+=(x11-apps)
+if [ ${#need[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+fi
+supertux=$(command -v supertux2 || echo /usr/games/supertux2)
+level=$(find /usr/share/games/supertux2/levels -name '*.stl' 2>/dev/null | sort | head -n1)
+[ -n "$level" ] || { echo "compare-supertux: no SuperTux level found" >&2; exit 1; }
+
+display=:$((80 + RANDOM % 9))
+Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
+xvfb=$!
+work=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+sleep 1
+export DISPLAY=$display SDL_FRAMEBUFFER_ACCELERATION=0 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config HOME=$work
+
+# Milliseconds from launch until the screen shows a drawn frame: more than
+# a few colours in a sample of the root window (xwd), polled every 20 ms.
+first_frame() {
+  python3 - "$@" <<'PY'
+import subprocess, sys, time
+start = time.monotonic()
+proc = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+ms = None
+try:
+    while time.monotonic() - start < 20:
+        shot = subprocess.run(["xwd", "-root", "-silent"], capture_output=True).stdout
+        header = int.from_bytes(shot[0:4], "big")
+        pixels = shot[header + 256 * 12:] if len(shot) > header else b""
+        colours = {pixels[i:i + 4] for i in range(0, len(pixels) - 4, 4 * 997)}
+        if len(colours) > 8:
+            ms = int((time.monotonic() - start) * 1000)
+            break
+        time.sleep(0.02)
+finally:
+    proc.kill()
+    proc.wait()
+print(ms if ms is not None else 20000)
+PY
+}
+
+median() { sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
+
+measure_first() {
+  local runs=()
+  for _ in 1 2 3 4 5; do runs+=("$(first_frame "$@")"); sleep 0.3; done
+  printf '%s\n' "${runs[@]}" | sort -n | sed -n 3p
+}
+
+# "peak-MB cpu-per-second" of a 12-second run.
+measure_run() {
+  local report="$work/time.txt"
+  ( /usr/bin/time -v timeout -s INT 12 "$@" >/dev/null 2>"$report" ) || true
+  local rss user sys
+  rss=$(sed -n 's/^\s*Maximum resident set size (kbytes): \([0-9]*\)$/\1/p' "$report")
+  user=$(sed -n 's/^\s*User time (seconds): \([0-9.]*\)$/\1/p' "$report")
+  sys=$(sed -n 's/^\s*System time (seconds): \([0-9.]*\)$/\1/p' "$report")
+  awk -v r="$rss" -v u="$user" -v s="$sys" 'BEGIN { printf "%.1f %.3f\n", r / 1024, (u + s) / 12 }'
+}
+
+data="$work/hopscape"
+mkdir -p "$data"
+"$build/hopscape-sim" settings set FirstLevelTutorial 1 --data-dir "$data" >/dev/null 2>&1 || true
+
+hop_first=$(measure_first "$game" --data-dir "$data")
+tux=("$supertux" --renderer sdl --window --geometry 1280x720)
+tux_first=$(measure_first "${tux[@]}")
+read -r hop_mb hop_cpu < <(measure_run "$game" --data-dir "$data" --level 1)
+read -r tux_mb tux_cpu < <(measure_run "${tux[@]}" "$level")
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+printf '%-14s %10s %10s %8s %s\n' "" Hopscape SuperTux ratio aim
+printf '%-14s %8s ms %8s ms %8s %s\n' "first frame" "$hop_first" "$tux_first" "$(ratio "$hop_first" "$tux_first")" "<= 0.3"
+printf '%-14s %8s MB %8s MB %8s %s\n' "peak resident" "$hop_mb" "$tux_mb" "$(ratio "$hop_mb" "$tux_mb")" "<= 0.4"
+printf '%-14s %10s %10s %8s %s\n' "idle CPU s/s" "$hop_cpu" "$tux_cpu" "$(ratio "$hop_cpu" "$tux_cpu")" "<= 0.25"
