@@ -25,14 +25,10 @@ std::string Text(sqlite3_stmt* st, int column) {
 
 SettingsStore::SettingsStore() {
     spec_ = SqliteFile::Spec{
-        "settings file",
-        kSchema,
-        "SELECT key, is_int, int_value, string_value FROM settings LIMIT 1",
+        "settings file", kSchema, "SELECT key, is_int, int_value, string_value FROM settings LIMIT 1",
         // WAL keeps readers and a writer in two processes out of each
         // other's way; FULL sync makes each commit durable on return.
-        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;",
-        "progress of this session will not be saved",
-        kUnsaved,
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", "progress of this session will not be saved", kUnsaved,
         [this](sqlite3* db) {
             db_ = db;
             return Prepare();
@@ -113,8 +109,10 @@ bool SettingsStore::ReadRow(sqlite3_stmt* st, int first, Entry& out) const {
     out.isInt = isInt == 1;
     const int valueColumn = first + (out.isInt ? 1 : 2);
     if (sqlite3_column_type(st, valueColumn) == SQLITE_NULL) return false;
-    if (out.isInt) out.intValue = sqlite3_column_int(st, valueColumn);
-    else out.stringValue = Text(st, valueColumn);
+    if (out.isInt)
+        out.intValue = sqlite3_column_int(st, valueColumn);
+    else
+        out.stringValue = Text(st, valueColumn);
     return true;
 }
 
@@ -160,7 +158,9 @@ bool SettingsStore::Apply(const Op& op) {
     return rc == SQLITE_DONE;
 }
 
-bool SettingsStore::Exec(const char* sql) { return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool SettingsStore::Exec(const char* sql) {
+    return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 bool SettingsStore::Write(const Op& op) {
     if (readOnly_) return false;
@@ -249,8 +249,10 @@ bool SettingsStore::TrySaving() {
     // its rows go back in one transaction. Rows it does not know stay.
     bool ok = sqlite3_exec(file, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_stmt* put = nullptr;
-    ok = ok && sqlite3_prepare_v2(file, "INSERT OR REPLACE INTO settings(key, is_int, int_value, string_value) "
-                                        "VALUES(?1, ?2, ?3, ?4)", -1, &put, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_prepare_v2(file,
+                                  "INSERT OR REPLACE INTO settings(key, is_int, int_value, string_value) "
+                                  "VALUES(?1, ?2, ?3, ?4)",
+                                  -1, &put, nullptr) == SQLITE_OK;
     for (size_t i = 0; ok && i < held.size(); ++i) {
         const Entry& e = held[i];
         sqlite3_bind_text(put, 1, e.key.c_str(), static_cast<int>(e.key.size()), SQLITE_TRANSIENT);

@@ -240,16 +240,18 @@ sqlite3* SqliteFile::Open(const std::string& path, const Spec& spec, std::string
         // read-only folder, an I/O error): play on with what it holds.
         if (sqlite3* reader = OpenReading(path)) {
             const Check read = Readable(reader, spec);
-            if (read.ok) db = CopyToMemory(reader);
-            else check.damaged = read.damaged;
+            if (read.ok)
+                db = CopyToMemory(reader);
+            else
+                check.damaged = read.damaged;
             sqlite3_close(reader);
         }
         if (db) {
             if (!spec.prepare(db)) Drop(db, spec);
         }
         if (db) {
-            message = std::string(spec.what) + " " + path + " cannot be written now (" + check.why + "); " +
-                      spec.unsaved;
+            message =
+                std::string(spec.what) + " " + path + " cannot be written now (" + check.why + "); " + spec.unsaved;
             if (saving) *saving = false;
             std::fprintf(stderr, "hopscape: %s\n", message.c_str());
             if (notice) *notice = message;
@@ -270,8 +272,10 @@ sqlite3* SqliteFile::Open(const std::string& path, const Spec& spec, std::string
             db = OpenRaw(path);
             if (db) {
                 const Check fresh = Usable(db, spec);
-                if (fresh.ok) sqlite3_exec(db, spec.pragmas, nullptr, nullptr, nullptr);
-                else Drop(db, spec);
+                if (fresh.ok)
+                    sqlite3_exec(db, spec.pragmas, nullptr, nullptr, nullptr);
+                else
+                    Drop(db, spec);
             }
         } else {
             message = std::string(spec.what) + " " + path + " could not be read (" + check.why + ") nor moved aside (" +

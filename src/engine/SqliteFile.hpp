@@ -16,12 +16,12 @@ namespace hop {
 class SqliteFile {
 public:
     struct Spec {
-        const char* what;    // "settings file", "analytics outbox": names it in messages
-        const char* schema;  // creates the tables of a new store
-        const char* probe;   // a query that must run on a good store
-        const char* pragmas; // run on a file (not in memory) once it opened
-        const char* lost;    // what the player loses without the file
-        const char* unsaved; // what happens while the file cannot be written
+        const char* what;                       // "settings file", "analytics outbox": names it in messages
+        const char* schema;                     // creates the tables of a new store
+        const char* probe;                      // a query that must run on a good store
+        const char* pragmas;                    // run on a file (not in memory) once it opened
+        const char* lost;                       // what the player loses without the file
+        const char* unsaved;                    // what happens while the file cannot be written
         std::function<bool(sqlite3*)> prepare;  // prepares statements; false = unusable
         std::function<void()> unprepare;        // drops what prepare made
     };

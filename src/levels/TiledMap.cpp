@@ -23,15 +23,23 @@ std::string Quote(const std::string& s) {
 
 const char* KindOf(const json& v) {
     switch (v.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::object: return "an object";
-        case json::value_t::array: return "a list";
-        case json::value_t::string: return "a string";
-        case json::value_t::boolean: return "true or false";
-        case json::value_t::number_float: return "a fraction";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::object:
+            return "an object";
+        case json::value_t::array:
+            return "a list";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::boolean:
+            return "true or false";
+        case json::value_t::number_float:
+            return "a fraction";
         case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return "a whole number";
-        default: return "an unknown value";
+        case json::value_t::number_unsigned:
+            return "a whole number";
+        default:
+            return "an unknown value";
     }
 }
 
@@ -80,9 +88,9 @@ struct Reader {
     bool Int(const json& owner, const char* key, long long& out, long long lo, long long hi, const std::string& where) {
         const json* v = Field(owner, key);
         if (!v) return !failed;
-        if (!v->is_number_integer())
-            return Fail(where + ": \"" + key + "\" must be a whole number, not " + KindOf(*v));
-        const bool tooBig = v->is_number_unsigned() && v->get<unsigned long long>() > static_cast<unsigned long long>(hi);
+        if (!v->is_number_integer()) return Fail(where + ": \"" + key + "\" must be a whole number, not " + KindOf(*v));
+        const bool tooBig =
+            v->is_number_unsigned() && v->get<unsigned long long>() > static_cast<unsigned long long>(hi);
         const long long n = tooBig ? hi : v->get<long long>();
         if (tooBig || n < lo || n > hi)
             return Fail(where + ": \"" + key + "\" is " + v->dump() + ", outside " + std::to_string(lo) + " to " +
@@ -132,9 +140,12 @@ bool TooDeep(const std::string& text, size_t& at) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -197,7 +208,8 @@ bool ReadTilesets(const json& map, std::vector<std::string>& images, Reader& r) 
     for (const json& ts : *sets) {
         if (!ts.is_object()) return r.Fail("a tileset is " + std::string(KindOf(ts)) + ", not an object");
         if (const json* source = r.Field(ts, "source"))
-            return r.Fail("tileset " + (source->is_string() ? Quote(source->get<std::string>()) : std::string("\"?\"")) +
+            return r.Fail("tileset " +
+                          (source->is_string() ? Quote(source->get<std::string>()) : std::string("\"?\"")) +
                           " is external; embed the tileset in the map (Map > Embed Tilesets)");
         long long first = 1;
         if (!r.Int(ts, "firstgid", first, 1, TiledMap::MaxTileId, "tileset")) return false;
@@ -230,8 +242,7 @@ bool ReadTileLayer(const json& l, const std::string& name, const std::vector<std
     if (!r.Int(l, "width", layer.width, 0, TiledMap::MaxWidth, where) ||
         !r.Int(l, "height", layer.height, 0, TiledMap::MaxHeight, where))
         return false;
-    if (layer.width != map.width || layer.height != map.height)
-        return r.Fail(where + " is not the size of the map");
+    if (layer.width != map.width || layer.height != map.height) return r.Fail(where + " is not the size of the map");
     const json* data = r.Field(l, "data");
     if (!data || !data->is_array())
         return r.Fail(where + " has no tile data in CSV form (set the layer format to CSV)");
@@ -267,7 +278,8 @@ bool ReadObject(const json& o, const std::string& layerName, TiledMap& map, Read
         return false;
     obj.kind = type.empty() ? cls : type;
     for (char c : obj.kind)
-        if (static_cast<unsigned char>(c) < 0x20) return r.Fail(where + inLayer + ": the class " + Quote(obj.kind) + " is not a kind name");
+        if (static_cast<unsigned char>(c) < 0x20)
+            return r.Fail(where + inLayer + ": the class " + Quote(obj.kind) + " is not a kind name");
     if (!obj.kind.empty()) where += " (" + obj.kind + ")";
     where += inLayer;
     if (!r.Bool(o, "visible", obj.visible, where)) return false;
@@ -307,7 +319,8 @@ bool ReadObject(const json& o, const std::string& layerName, TiledMap& map, Read
             if (!r.Number(pt, "x", px, -reach, reach, where + ": a " + shape + " point") ||
                 !r.Number(pt, "y", py, -reachY, reachY, where + ": a " + shape + " point"))
                 return false;
-            obj.points.push_back({static_cast<float>(map.originX + (x + px) / tw), static_cast<float>(map.originY - (y + py) / th)});
+            obj.points.push_back(
+                {static_cast<float>(map.originX + (x + px) / tw), static_cast<float>(map.originY - (y + py) / th)});
         }
         obj.closedPath = std::string(shape) == "polygon";
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,8 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-
-#include <sqlite3.h>
 
 #include "engine/SettingsStore.hpp"
 #include "engine/SqliteFile.hpp"
@@ -73,7 +72,7 @@ TEST_F(SettingsStoreTest, ValuesSurviveAReopenWithTheirKinds) {
     EXPECT_EQ(s->GetString("Stars"), "0120");
     EXPECT_EQ(s->GetInt("Stars", -1), -1);  // a string key is not an int
     EXPECT_EQ(s->GetString("Coins", "none"), "none");
-    EXPECT_FALSE(s->HasKey("coins"));       // keys are case-sensitive
+    EXPECT_FALSE(s->HasKey("coins"));  // keys are case-sensitive
     EXPECT_EQ(s->All().size(), 2u);
 }
 
@@ -89,8 +88,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideIntactAndTheGameStartsFromDefau
 
     int asideCount = 0;
     for (auto& e : fs::directory_iterator(dir)) {
-        if (e.path().filename().string().find("settings.db.damaged-") == 0 &&
-            e.path().extension() != ".db-wal") {
+        if (e.path().filename().string().find("settings.db.damaged-") == 0 && e.path().extension() != ".db-wal") {
             ++asideCount;
             EXPECT_EQ(ReadAll(e.path()), garbage);
         }
@@ -183,19 +181,21 @@ TEST_F(SettingsStoreTest, AnUnreadableSaveIsLeftAsItIs) {
 
 TEST_F(SettingsStoreTest, RowsWithNullsOrStrangeBytesReadAsAbsentOrAsTheyAre) {
     // SQLite lets a text primary key hold NULL.
-    Exec("CREATE TABLE settings (key TEXT PRIMARY KEY, is_int INTEGER, int_value INTEGER, string_value TEXT);"
-         "INSERT INTO settings VALUES (NULL, 1, 5, NULL);"
-         "INSERT INTO settings VALUES ('Stars', 0, 0, NULL);"
-         "INSERT INTO settings VALUES ('Coins', 1, NULL, NULL);"
-         "INSERT INTO settings VALUES ('CurrentPlayer', NULL, 3, '');"
-         "INSERT INTO settings VALUES ('Name', 0, 0, X'41FF42');"
-         "INSERT INTO settings VALUES ('BoostLife', 1, 2, NULL);");
+    Exec(
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, is_int INTEGER, int_value INTEGER, string_value TEXT);"
+        "INSERT INTO settings VALUES (NULL, 1, 5, NULL);"
+        "INSERT INTO settings VALUES ('Stars', 0, 0, NULL);"
+        "INSERT INTO settings VALUES ('Coins', 1, NULL, NULL);"
+        "INSERT INTO settings VALUES ('CurrentPlayer', NULL, 3, '');"
+        "INSERT INTO settings VALUES ('Name', 0, 0, X'41FF42');"
+        "INSERT INTO settings VALUES ('BoostLife', 1, 2, NULL);");
     auto s = SettingsStore::Open(path);
     EXPECT_FALSE(s->HasKey("Stars"));
     EXPECT_EQ(s->GetString("Stars", "none"), "none");
     EXPECT_EQ(s->GetInt("Coins", 500), 500);
     EXPECT_EQ(s->GetInt("CurrentPlayer", 0), 0);
-    EXPECT_EQ(s->GetString("Name"), std::string("A\xff" "B"));
+    EXPECT_EQ(s->GetString("Name"), std::string("A\xff"
+                                                "B"));
     EXPECT_EQ(s->GetInt("BoostLife"), 2);
     ASSERT_EQ(s->All().size(), 2u);  // BoostLife and Name
     EXPECT_TRUE(s->SetString("Stars", "1"));

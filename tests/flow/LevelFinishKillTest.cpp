@@ -81,7 +81,8 @@ TEST_F(LevelFinishKillTest, AKillNeverLeavesAPartialFinish) {
         const std::string stars = store->GetString("Stars", std::string(PlayerInfo::StarsLength, '0'));
         ASSERT_EQ(stars.size(), static_cast<size_t>(PlayerInfo::StarsLength));
         for (int i = 0; i < PlayerInfo::StarsLength; ++i)
-            ASSERT_EQ(stars[static_cast<size_t>(i)], i < finished ? '3' : '0') << "level " << i + 1 << " of " << finished;
+            ASSERT_EQ(stars[static_cast<size_t>(i)], i < finished ? '3' : '0')
+                << "level " << i + 1 << " of " << finished;
         const int attempts = store->GetInt("CurrentLevelAttempts", 0);
         EXPECT_TRUE(attempts == 0 || attempts == current) << attempts << " attempts at level " << current;
     }

@@ -20,10 +20,14 @@ sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<ShimFile*>(f)->rea
 
 int WriteFault() {
     switch (gFault) {
-        case SqliteFaults::Fault::DiskFull: return SQLITE_FULL;
-        case SqliteFaults::Fault::ReadOnlyDir: return SQLITE_READONLY;
-        case SqliteFaults::Fault::IoError: return SQLITE_IOERR_WRITE;
-        default: return SQLITE_OK;
+        case SqliteFaults::Fault::DiskFull:
+            return SQLITE_FULL;
+        case SqliteFaults::Fault::ReadOnlyDir:
+            return SQLITE_READONLY;
+        case SqliteFaults::Fault::IoError:
+            return SQLITE_IOERR_WRITE;
+        default:
+            return SQLITE_OK;
     }
 }
 
@@ -58,7 +62,9 @@ int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** ou
     if (gFault == SqliteFaults::Fault::IoError) return SQLITE_IOERR_SHMMAP;
     return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
 }
-int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); }
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+}
 void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
 int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); }
 // Memory-mapped reads would bypass Read: never offer them.
@@ -68,9 +74,25 @@ int Fetch(sqlite3_file*, sqlite3_int64, int, void** out) {
 }
 int Unfetch(sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; }
 
-const sqlite3_io_methods kMethods = {3,         Close,       Read,     Write,     Truncate,    Sync,
-                                     FileSize,  Lock,        Unlock,   CheckReservedLock, FileControl, SectorSize,
-                                     DeviceCharacteristics, ShmMap, ShmLock, ShmBarrier, ShmUnmap, Fetch, Unfetch};
+const sqlite3_io_methods kMethods = {3,
+                                     Close,
+                                     Read,
+                                     Write,
+                                     Truncate,
+                                     Sync,
+                                     FileSize,
+                                     Lock,
+                                     Unlock,
+                                     CheckReservedLock,
+                                     FileControl,
+                                     SectorSize,
+                                     DeviceCharacteristics,
+                                     ShmMap,
+                                     ShmLock,
+                                     ShmBarrier,
+                                     ShmUnmap,
+                                     Fetch,
+                                     Unfetch};
 
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
     auto* shim = reinterpret_cast<ShimFile*>(f);

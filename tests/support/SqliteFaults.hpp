@@ -10,9 +10,9 @@ class SqliteFaults {
 public:
     enum class Fault {
         None,
-        DiskFull,      // writes and syncs fail with SQLITE_FULL
-        ReadOnlyDir,   // no file can be made; writes fail with SQLITE_READONLY
-        IoError,       // reads and writes fail with SQLITE_IOERR
+        DiskFull,     // writes and syncs fail with SQLITE_FULL
+        ReadOnlyDir,  // no file can be made; writes fail with SQLITE_READONLY
+        IoError,      // reads and writes fail with SQLITE_IOERR
     };
     SqliteFaults();
     ~SqliteFaults();
