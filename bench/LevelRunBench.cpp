@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/DataFolder.hpp"
+#include "engine/platform/DataFolder.hpp"
 #include "sim/LevelRunner.hpp"
 
 namespace {

@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "core/SceneLoader.hpp"
-#include "engine/DataFolder.hpp"
+#include "engine/platform/DataFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/LocalAdService.hpp"
+#include "engine/platform/LocalAdService.hpp"
 #include "engine/Random.hpp"
-#include "engine/Settings.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/render/SceneRenderer.hpp"

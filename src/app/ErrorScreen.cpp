@@ -1,6 +1,6 @@
 #include "app/ErrorScreen.hpp"
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "core/SceneLoader.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
@@ -8,8 +8,8 @@
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/ui/UiText.hpp"
-#include "ui/PanelWidgets.hpp"
 
 namespace hop {
 
@@ -50,7 +50,6 @@ std::vector<std::string> ErrorScreen::Wrap(const std::string& text, size_t width
 }
 
 bool ErrorScreen::Build(Scene& scene, std::string&) {
-    using W = PanelWidgets;
     GameObject& screen = scene.Create("ErrorScreen");
     screen.Add<Canvas>();
     auto& rect = screen.Add<UiRect>();
@@ -58,20 +57,25 @@ bool ErrorScreen::Build(Scene& scene, std::string&) {
     rect.anchorMax = {1, 1};
     rect.sizeDelta = {0, 0};
     screen.Add<UiImage>(Sprite{}, Color{0.12f, 0.1f, 0.16f, 1.0f});
+    auto line = [&](GameObject& parent, const std::string& text, float y, float size, Color color) {
+        GameObject& o = scene.Create("line", &parent);
+        o.Add<UiRect>().Place({0.5f, 0.5f}, {0, y}, {1200, size * 1.5f});
+        o.Add<UiText>(text, size).color = color;
+    };
     const Color cream{1.0f, 0.92f, 0.8f, 1.0f};
-    const Vec2 centre{0.5f, 0.5f};
-    W::Text(scene, screen, "title", "This level could not be loaded", 40, centre, {0, 200}, {1200, 56}, cream);
-    W::Text(scene, screen, "advice", "Your progress is safe. Choose another level from the menu.", 26, centre, {0, 140},
-            {1200, 40}, cream);
+    line(screen, "This level could not be loaded", 200, 40, cream);
+    line(screen, "Your progress is safe. Choose another level from the menu.", 140, 26, cream);
     // The reason, for whoever made the level.
     float y = 80;
-    const Color dim{0.8f, 0.74f, 0.66f, 1.0f};
     for (const std::string& text : Wrap(message, LineWidth, MaxLines)) {
-        W::Text(scene, screen, "detail", text, 20, centre, {0, y}, {1200, 30}, dim);
+        line(screen, text, y, 20, {0.8f, 0.74f, 0.66f, 1.0f});
         y -= 30;
     }
-    UiButton& back = W::TextButton(scene, screen, MenuButton, "sprites/ui/button_green.svg", "Back to the menu", 26,
-                                   centre, {0, -250}, {360, 90});
+    GameObject& button = scene.Create(MenuButton, &screen);
+    button.Add<UiRect>().Place({0.5f, 0.5f}, {0, -230}, {360, 90});
+    button.Add<UiImage>(Sprite::Load("sprites/ui/button_green.svg"));
+    auto& back = button.Add<UiButton>(MenuButton);
+    line(button, "Back to the menu", 3, 26, {1, 1, 1, 1});
     back.cancel = true;  // Escape and the pad's back button press it
     back.AddClickListener([] {
         SceneLoader::isSceneLoading = false;

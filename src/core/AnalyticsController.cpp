@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/AnalyticsService.hpp"
+#include "engine/platform/AnalyticsService.hpp"
 
 namespace hop {
 

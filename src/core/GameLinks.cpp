@@ -1,7 +1,7 @@
 #include "core/GameLinks.hpp"
 
-#include "engine/LinkOpener.hpp"
-#include "engine/Settings.hpp"
+#include "engine/platform/LinkOpener.hpp"
+#include "engine/platform/Settings.hpp"
 
 namespace hop {
 

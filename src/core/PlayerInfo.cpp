@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/Engine.hpp"
-#include "engine/Settings.hpp"
+#include "engine/platform/Settings.hpp"
 
 namespace hop {
 

@@ -1,7 +1,7 @@
 #include "core/SoundManager.hpp"
 
 #include "engine/GameObject.hpp"
-#include "engine/Settings.hpp"
+#include "engine/platform/Settings.hpp"
 #include "engine/audio/AudioSource.hpp"
 
 namespace hop {

@@ -76,6 +76,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ObjectLifetime;
 
     GameObject* owner_ = nullptr;
     const char* typeName_ = "Component";

@@ -32,7 +32,7 @@ Engine::~Engine() {
     // Components may still reach the engine while they are torn down.
     scene_.reset();
     persistent_.reset();
-    graveyard_.clear();
+    lifetime_.ClearGraveyard();
     if (gEngine == this) gEngine = nullptr;
 }
 
@@ -90,7 +90,7 @@ bool Engine::PerformLoad(const std::string& name, std::string& error) {
     building_ = false;
     if (!ok) {
         unloading_ = true;
-        for (auto& o : next->objects_) DestroyImmediate(*o);
+        for (auto& o : next->objects_) lifetime_.DestroyImmediate(*o);
         PruneDestroyed();
         next.reset();
         unloading_ = false;
@@ -99,7 +99,7 @@ bool Engine::PerformLoad(const std::string& name, std::string& error) {
     // Unload: no hooks, no events; sequences of the old scene stop.
     unloading_ = true;
     for (System* s : systems_) s->OnSceneUnload();
-    for (auto& o : scene_->objects_) DestroyImmediate(*o);
+    for (auto& o : scene_->objects_) lifetime_.DestroyImmediate(*o);
     scheduler_.Sweep();
     MergeLists();
     FreeDestroyed();
@@ -155,11 +155,15 @@ void Engine::NotifyBorn(GameObject& object) {
     object.RecomputeActive(object.parent_ ? object.parent_->activeInHierarchy_ : true);
 }
 
-void Engine::NotifyAdded(Component& c) {
+void Engine::TrackHooks(Component& c) {
     c.sequence_ = NextSequence();
     if (c.hooks_ & HookStep) stepAdd_.push_back(&c);
     if (c.hooks_ & HookFrame) frameAdd_.push_back(&c);
     listsDirty_ = true;
+}
+
+void Engine::NotifyAdded(Component& c) {
+    TrackHooks(c);
     GameObject& o = *c.owner_;
     if (!o.born_ || !o.activeInHierarchy_ || o.destroyed_) return;
     c.created_ = true;
@@ -324,45 +328,9 @@ void Engine::EndOfFrame() {
     for (System* s : systems_) s->OnEndFrame();
 }
 
-void Engine::Destroy(GameObject& object) {
-    if (object.destroyed_) return;
-    if (object.parent_ && !object.parent_->destroyed_) {
-        auto& sib = object.parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), &object), sib.end());
-        for (GameObject* a = object.parent_; a; a = a->parent_) a->physicsUsers -= object.physicsUsers;
-        object.parent_ = nullptr;
-    }
-    DestroyImmediate(object);
-}
+void Engine::Destroy(GameObject& object) { lifetime_.Destroy(object); }
 
-void Engine::DestroyImmediate(GameObject& object) {
-    if (object.destroyed_) return;
-    object.destroyed_ = true;
-    object.activeInHierarchy_ = false;
-    for (auto& c : object.components_) c->OnDestroyed();
-    for (GameObject* ch : object.children_) DestroyImmediate(*ch);
-    // Handles read none from now on; memory goes at the end of the frame.
-    ObjectTable::Unregister(object.id_);
-    listsDirty_ = true;
-}
-
-void Engine::FreeDestroyed() {
-    bool any = false;
-    for (Scene* s : {scene_.get(), persistent_.get()}) {
-        auto& objs = s->objects_;
-        for (auto& o : objs)
-            if (o->destroyed_) any = true;
-    }
-    if (!any) return;
-    PruneDestroyed();
-    for (Scene* s : {scene_.get(), persistent_.get()}) {
-        auto& objs = s->objects_;
-        auto it = std::stable_partition(objs.begin(), objs.end(), [](auto& o) { return !o->destroyed_; });
-        for (auto j = it; j != objs.end(); ++j) graveyard_.push_back(std::move(*j));
-        objs.erase(it, objs.end());
-    }
-    graveyard_.clear();
-}
+void Engine::FreeDestroyed() { lifetime_.FreeDestroyed(*scene_, *persistent_); }
 
 void Engine::PruneDestroyed() {
     auto prune = [](std::vector<Component*>& list) {
@@ -383,76 +351,14 @@ void Engine::PruneDestroyed() {
     scheduler_.Sweep();
 }
 
-void Engine::DontDestroyOnLoad(GameObject& object) {
-    GameObject* root = &object;
-    while (root->parent_) root = root->parent_;
-    if (root->persistent_) return;
-    std::vector<GameObject*> subtree{root};
-    for (size_t i = 0; i < subtree.size(); ++i)
-        for (GameObject* ch : subtree[i]->children_) subtree.push_back(ch);
-    Scene* from = root->scene_;
-    for (GameObject* o : subtree) {
-        o->persistent_ = true;
-        o->scene_ = persistent_.get();
-        auto& objs = from->objects_;
-        for (auto it = objs.begin(); it != objs.end(); ++it)
-            if (it->get() == o) {
-                persistent_->objects_.push_back(std::move(*it));
-                objs.erase(it);
-                break;
-            }
-    }
-}
+void Engine::DontDestroyOnLoad(GameObject& object) { lifetime_.DontDestroyOnLoad(object, *persistent_); }
 
 GameObject* Engine::Find(std::string_view name) const { return scene_->Find(name); }
 
 void Engine::FindWithTag(std::string_view tag, std::vector<GameObject*>& out) const { scene_->FindWithTag(tag, out); }
 
-GameObject& Engine::CloneTree(const GameObject& original, GameObject* parent, CloneContext& ctx, Scene& scene) {
-    scene.objects_.push_back(std::make_unique<GameObject>(original.name_, &scene));
-    GameObject& copy = *scene.objects_.back();
-    copy.tag_ = original.tag_;
-    copy.layer_ = original.layer_;
-    copy.activeSelf_ = original.activeSelf_;
-    copy.localPosition_ = original.localPosition_;
-    copy.localRotation_ = original.localRotation_;
-    copy.localScale_ = original.localScale_;
-    if (parent) {
-        copy.parent_ = parent;
-        parent->children_.push_back(&copy);
-    }
-    ctx.objects.emplace_back(const_cast<GameObject*>(&original), &copy);
-    for (auto& c : original.components_) {
-        if (!c->cloner_) continue;
-        std::unique_ptr<Component> cc = c->cloner_(*c);
-        if (!cc) continue;
-        cc->owner_ = &copy;
-        Component& ref = *cc;
-        copy.components_.push_back(std::move(cc));
-        ref.sequence_ = NextSequence();
-        if (ref.hooks_ & HookStep) stepAdd_.push_back(&ref);
-        if (ref.hooks_ & HookFrame) frameAdd_.push_back(&ref);
-        listsDirty_ = true;
-    }
-    for (GameObject* ch : original.children_) CloneTree(*ch, &copy, ctx, scene);
-    return copy;
-}
-
 GameObject& Engine::Instantiate(const GameObject& original, Vec2 position, float rotation, GameObject* parent) {
-    CloneContext ctx;
-    GameObject& copy = CloneTree(original, nullptr, ctx, *scene_);
-    for (auto& [from, to] : ctx.objects)
-        for (auto& c : to->components_) c->OnCloned(ctx);
-    // Physics users are counted when bodies and colliders join, so the copy
-    // starts at zero and its components add themselves as they come up.
-    if (parent) copy.SetParent(parent, false);
-    copy.SetPosition(position);
-    copy.SetRotation(rotation);
-    if (!building_) {
-        for (auto& [from, to] : ctx.objects) to->born_ = true;
-        copy.RecomputeActive(copy.parent_ ? copy.parent_->activeInHierarchy_ : true);
-    }
-    return copy;
+    return lifetime_.Instantiate(original, position, rotation, parent, *scene_);
 }
 
 GameObject& Engine::Instantiate(const GameObject& original) {

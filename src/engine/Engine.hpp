@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/GameObject.hpp"
+#include "engine/ObjectLifetime.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Scheduler.hpp"
 #include "engine/System.hpp"
@@ -74,6 +75,11 @@ public:
     void DeactivateHooks(GameObject& object);
     void QueueSetup(Component& component);
     uint64_t NextSequence() { return ++sequenceCounter_; }
+    // A component joins the step and frame lists at the next merge.
+    void TrackHooks(Component& component);
+    void MarkHooksDirty() { listsDirty_ = true; }
+    // Drops the hooks of destroyed objects from every list.
+    void PruneDestroyed();
 
     size_t StepHookCount() const { return stepList_.size(); }
     size_t FrameHookCount() const { return frameList_.size(); }
@@ -85,11 +91,8 @@ private:
     void RunFrameHooks();
     void EndOfFrame();
     void FreeDestroyed();
-    void PruneDestroyed();
     bool PerformLoad(const std::string& name, std::string& error);
     void BringUp(Scene& scene);
-    void DestroyImmediate(GameObject& object);
-    GameObject& CloneTree(const GameObject& original, GameObject* parent, CloneContext& ctx, Scene& scene);
 
     std::vector<System*> systems_;
     std::unique_ptr<Scene> scene_;
@@ -107,13 +110,13 @@ private:
     std::vector<Component*> frameAdd_;
     std::vector<Component*> setupQueue_;
     std::vector<Component*> setupScratch_;
-    std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void()>> postedRunning_;
     bool listsDirty_ = false;
     uint64_t sequenceCounter_ = 0;
     double accumulator_ = 0.0;
     Scheduler scheduler_;
+    ObjectLifetime lifetime_{*this};
 };
 
 }  // namespace hop

@@ -94,6 +94,7 @@ public:
 
 private:
     friend class Engine;
+    friend class ObjectLifetime;
     friend class Scene;
 
     Component& AddComponent(std::unique_ptr<Component> c, const char* typeName,

@@ -32,6 +32,7 @@ public:
 
 private:
     friend class Engine;
+    friend class ObjectLifetime;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
 };

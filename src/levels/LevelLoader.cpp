@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Layers.hpp"
-#include "engine/DataFolder.hpp"
+#include "engine/platform/DataFolder.hpp"
 #include "engine/Scene.hpp"
 #include "engine/physics/TileMapCollider.hpp"
 #include "levels/LevelContext.hpp"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/DataFolder.hpp"
+#include "engine/platform/DataFolder.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
 #include "engine/render/Sprite.hpp"

@@ -5,23 +5,24 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
+#include "enemies/KilledEnemies.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
-#include "engine/AnalyticsOutbox.hpp"
-#include "engine/LocalAdService.hpp"
+#include "engine/platform/AnalyticsOutbox.hpp"
+#include "engine/platform/LocalAdService.hpp"
 #include "core/AnalyticsController.hpp"
 #include "flow/GameOverController.hpp"
 #include "flow/LevelCompleteController.hpp"
 #include "flow/Scores.hpp"
 #include "ui/AdMobController.hpp"
-#include "engine/DataFolder.hpp"
+#include "engine/platform/DataFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Random.hpp"
-#include "engine/Settings.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/ui/UiEventSystem.hpp"
@@ -220,9 +221,10 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
                 TraceProbe::Read(s);
                 const int awake = ObjectsController::Instance ? ObjectsController::Instance->AwakeCount() : 0;
                 ReadOutcome(outcome);
-                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"rate_prompt\":%s,\"awake\":%d,\"gems\":%d}\n",
+                const int killed = KilledEnemies::Count(engine.scene());
+                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"rate_prompt\":%s,\"awake\":%d,\"gems\":%d,\"enemies_killed\":%d}\n",
                              static_cast<unsigned long long>(Time::StepIndex()), s.x, s.y, outcome.name.c_str(),
-                             outcome.stars, outcome.gemsEarned, outcome.ratePrompt ? "true" : "false", awake, s.gems);
+                             outcome.stars, outcome.gemsEarned, outcome.ratePrompt ? "true" : "false", awake, s.gems, killed);
             }
         }
     }

@@ -7,18 +7,18 @@
 #include <memory>
 #include <sstream>
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/AnalyticsController.hpp"
 #include "core/GameLinks.hpp"
 #include "core/PlayerInfo.hpp"
-#include "engine/AnalyticsOutbox.hpp"
-#include "engine/DataFolder.hpp"
+#include "engine/platform/AnalyticsOutbox.hpp"
+#include "engine/platform/DataFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Presentation.hpp"
 #include "engine/Random.hpp"
-#include "engine/Settings.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/render/Screen.hpp"

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameLinks.hpp"
-#include "engine/AnalyticsOutbox.hpp"
-#include "engine/DataFolder.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/AnalyticsOutbox.hpp"
+#include "engine/platform/DataFolder.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "engine/demo/DemoScene.hpp"
 #include "levels/LevelLoader.hpp"
 #include "sim/InputScript.hpp"

@@ -3,7 +3,7 @@
 #include "core/GameObjects.hpp"
 #include "core/PlayerInfo.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/Settings.hpp"
+#include "engine/platform/Settings.hpp"
 #include "engine/Time.hpp"
 #include "flow/GameOverController.hpp"
 #include "player/Restore.hpp"

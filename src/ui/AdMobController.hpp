@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "engine/AdService.hpp"
+#include "engine/platform/AdService.hpp"
 #include "engine/Component.hpp"
 
 namespace hop {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ErrorScreen.hpp"
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "engine/ui/UiNavigator.hpp"

@@ -57,7 +57,7 @@ TEST_F(BoostTest, TheLastUnitHidesTheLabelAndShowsTheEmptyIndicator) {
 
 TEST_F(BoostTest, BoostsAreFoundByType) {
     Load("Level2", [&](Scene& s) {
-        GameObject& p = PlayerPrefab::Create(s, Start, nullptr, nullptr, nullptr);
+        GameObject& p = PlayerAssembly::Create(s, Start, nullptr, nullptr, nullptr);
         s.Create("Shop").Add<BoostsController>().Player = &p;
     });
     Frames(1);

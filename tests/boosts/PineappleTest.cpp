@@ -11,7 +11,7 @@
 #include "enemies/Jez.hpp"
 #include "engine/physics/CircleCollider.hpp"
 #include "engine/ui/UiText.hpp"
-#include "player/PlayerPrefab.hpp"
+#include "game/PlayerAssembly.hpp"
 #include "support/GameLevelFixture.hpp"
 
 namespace hop::test {
@@ -48,16 +48,16 @@ protected:
 TEST_F(PineappleTest, OneFromThePoolStunsAWalkerAndComesBackAfterItsFade) {
     Load({Start(3.5f), {"Walker", {9.5f, 1.5f}, {{"moveSpeed", Float(0.0)}}}});
     auto* walker = Named("walker")->Get<EnemyMovement>();
-    ASSERT_EQ(bullets->PoolCount(), PlayerPrefab::BulletPoolSize);
+    ASSERT_EQ(bullets->PoolCount(), PlayerAssembly::BulletPoolSize);
     EXPECT_EQ(Counter(), "03");
 
     Click("shoot");
-    EXPECT_EQ(bullets->PoolCount(), PlayerPrefab::BulletPoolSize - 1);
+    EXPECT_EQ(bullets->PoolCount(), PlayerAssembly::BulletPoolSize - 1);
     EXPECT_EQ(ananas->ananasLeft, 2);
     EXPECT_EQ(Counter(), "02");
     ASSERT_EQ(Thrown().size(), 1u);
     GameObject* pineapple = Thrown()[0];
-    EXPECT_FLOAT_EQ(pineapple->Get<Rigidbody>()->velocity().x, PlayerPrefab::BulletSpeed);
+    EXPECT_FLOAT_EQ(pineapple->Get<Rigidbody>()->velocity().x, PlayerAssembly::BulletSpeed);
 
     StepUntil([&] { return walker->died; }, 60);
     auto* bullet = pineapple->Get<Bullet>();
@@ -66,14 +66,14 @@ TEST_F(PineappleTest, OneFromThePoolStunsAWalkerAndComesBackAfterItsFade) {
     EXPECT_EQ(life->livesLeft, 1);
     EXPECT_EQ(pineapple->layer(), Layers::Blocks);
     EXPECT_FALSE(pineapple->Get<CircleCollider>()->isTrigger());
-    EXPECT_NEAR(pineapple->Get<Rigidbody>()->velocity().x, -PlayerPrefab::BulletSpeed / 3.0f, 0.3f);
+    EXPECT_NEAR(pineapple->Get<Rigidbody>()->velocity().x, -PlayerAssembly::BulletSpeed / 3.0f, 0.3f);
 
     // Lies for 2 s, fades for 2 s, then it is back, reset, and nothing else.
     Steps(150);
     EXPECT_TRUE(pineapple->activeSelf());
     const int back = StepUntil([&] { return !pineapple->activeSelf(); }, 200);
     EXPECT_NEAR(back, 50, 10);
-    EXPECT_EQ(bullets->PoolCount(), PlayerPrefab::BulletPoolSize);
+    EXPECT_EQ(bullets->PoolCount(), PlayerAssembly::BulletPoolSize);
     EXPECT_EQ(pineapple->layer(), Layers::Bullet);
     EXPECT_TRUE(pineapple->Get<CircleCollider>()->isTrigger());
     EXPECT_FALSE(walker->diedForever);
@@ -97,7 +97,7 @@ TEST_F(PineappleTest, OneThatTouchesNothingComesBackTwentyUnitsOut) {
     StepUntil([&] { return !pineapple->activeSelf(); }, 200);
     EXPECT_GT(pineapple->position().x - playerObject->position().x, Bullet::MaxPlayerDistance);
     EXPECT_LT(pineapple->position().x - playerObject->position().x, Bullet::MaxPlayerDistance + 0.5f);
-    EXPECT_EQ(bullets->PoolCount(), PlayerPrefab::BulletPoolSize);
+    EXPECT_EQ(bullets->PoolCount(), PlayerAssembly::BulletPoolSize);
 }
 
 TEST_F(PineappleTest, AWallSendsItBackAtAThirdOfItsSpeed) {
@@ -107,7 +107,7 @@ TEST_F(PineappleTest, AWallSendsItBackAtAThirdOfItsSpeed) {
     Click("shoot");
     GameObject* pineapple = Thrown()[0];
     StepUntil([&] { return pineapple->Get<Bullet>()->finished; }, 60);
-    EXPECT_NEAR(pineapple->Get<Rigidbody>()->velocity().x, -PlayerPrefab::BulletSpeed / 3.0f, 0.3f);
+    EXPECT_NEAR(pineapple->Get<Rigidbody>()->velocity().x, -PlayerAssembly::BulletSpeed / 3.0f, 0.3f);
     EXPECT_LT(pineapple->position().x, 9.0f);
 }
 
@@ -145,7 +145,7 @@ TEST_P(RefusedShotTest, TheShootButtonDoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedShotTest,
                          ::testing::Values(RefusedCase{"noPineapples", 0, 0, true},
-                                           RefusedCase{"poolEmpty", 20, PlayerPrefab::BulletPoolSize, true},
+                                           RefusedCase{"poolEmpty", 20, PlayerAssembly::BulletPoolSize, true},
                                            RefusedCase{"playerInactive", 3, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

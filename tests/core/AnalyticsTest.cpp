@@ -17,7 +17,7 @@
 
 #include "support/SimProcess.hpp"
 #include "core/AnalyticsController.hpp"
-#include "engine/AnalyticsOutbox.hpp"
+#include "engine/platform/AnalyticsOutbox.hpp"
 
 namespace hop::test {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "support/SimProcess.hpp"
 #include "core/PlayerInfo.hpp"
-#include "engine/Settings.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace hop::test {

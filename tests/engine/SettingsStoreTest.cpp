@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,9 +8,8 @@
 #include <iterator>
 #include <map>
 
-#include "engine/SettingsStore.hpp"
-#include "engine/SqliteFile.hpp"
-#include "support/SqliteFaults.hpp"
+#include "engine/platform/SettingsStore.hpp"
+#include "engine/platform/SqliteFaults.hpp"
 
 namespace hop::test {
 namespace {
@@ -46,12 +44,8 @@ protected:
     }
     // Raw rows the game never writes but a hand or a tool might.
     void Exec(const std::string& sql) {
-        sqlite3* db = SqliteFile::OpenRaw(path);
-        ASSERT_NE(db, nullptr);
-        char* err = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-        sqlite3_free(err);
-        sqlite3_close(db);
+        std::string error;
+        EXPECT_TRUE(SqliteFaults::Exec(path, sql, error)) << error;
     }
     fs::path dir;
     std::string path;

@@ -9,7 +9,7 @@
 #include "core/GameLinks.hpp"
 #include "core/PlayerInfo.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Settings.hpp"
+#include "engine/platform/Settings.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "engine/ui/UiText.hpp"
 #include "flow/GameOverController.hpp"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/PlayerInfo.hpp"
-#include "engine/Settings.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "flow/Scores.hpp"
 #include "support/EngineFixture.hpp"
 

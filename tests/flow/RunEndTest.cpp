@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/AnalyticsOutbox.hpp"
-#include "engine/DataFolder.hpp"
-#include "engine/Settings.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/AnalyticsOutbox.hpp"
+#include "engine/platform/DataFolder.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "sim/LevelRunner.hpp"
 
 namespace hop::test {

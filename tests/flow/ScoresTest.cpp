@@ -7,9 +7,9 @@
 
 #include "core/AnalyticsController.hpp"
 #include "core/PlayerInfo.hpp"
-#include "engine/AnalyticsService.hpp"
-#include "engine/Settings.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/AnalyticsService.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "flow/Scores.hpp"
 #include "support/EngineFixture.hpp"
 

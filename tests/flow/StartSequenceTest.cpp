@@ -4,7 +4,7 @@
 
 #include "core/PlayerInfo.hpp"
 #include "core/SoundManager.hpp"
-#include "engine/Settings.hpp"
+#include "engine/platform/Settings.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiText.hpp"

@@ -118,7 +118,7 @@ TEST_P(SafePlacementTest, TriesColumnCentresAroundTheStoredX) {
     const PlacementCase& c = GetParam();
     Load("Level1", [&](Scene& s) {
         TerrainRows::Build(s, {c.row}, {-10.0f, 0.0f});
-        PlayerPrefab::Create(s, {0.0f, 10.0f}, nullptr, nullptr, nullptr);
+        PlayerAssembly::Create(s, {0.0f, 10.0f}, nullptr, nullptr, nullptr);
     });
     GameObject* p = engine->scene().Find("player");
     p->Get<CollisionController>()->SetPlayerTransformPosition(c.lastX, 1.75f);

@@ -6,7 +6,7 @@
 #include "boosts/ShieldController.hpp"
 #include "bosses/HealthBarController.hpp"
 #include "core/PlayerInfo.hpp"
-#include "engine/Settings.hpp"
+#include "engine/platform/Settings.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/render/CameraConfiner.hpp"

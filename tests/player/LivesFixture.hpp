@@ -7,8 +7,8 @@
 #include "core/CollisionMatrix.hpp"
 #include "core/Layers.hpp"
 #include "core/PlayerInfo.hpp"
-#include "engine/Settings.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -52,7 +52,7 @@ protected:
             GameObject& canvas = s.Create("GameScreen");
             canvas.Add<Canvas>();
             hud = BoostButtons::Build(s, canvas);
-            GameObject& p = PlayerPrefab::Create(s, Start, nullptr, nullptr, nullptr);
+            GameObject& p = PlayerAssembly::Create(s, Start, nullptr, nullptr, nullptr);
             registry.Player = &p;
             BoostButtons::Wire(p, hud);
             for (int i = 0; i < hazards; ++i) {

@@ -13,7 +13,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "player/CollisionController.hpp"
-#include "player/PlayerPrefab.hpp"
+#include "game/PlayerAssembly.hpp"
 #include "player/Restore.hpp"
 #include "player/player.hpp"
 #include "player/playerJump.hpp"
@@ -50,7 +50,7 @@ protected:
             left = &s.Create("left").Add<UiButton>("left");
             right = &s.Create("right").Add<UiButton>("right");
             up = &s.Create("jump").Add<UiButton>("jump");
-            GameObject& p = PlayerPrefab::Create(s, {feet.x, feet.y + FootOffset}, left, right, up);
+            GameObject& p = PlayerAssembly::Create(s, {feet.x, feet.y + FootOffset}, left, right, up);
             registry.Player = &p;
         });
         playerObject = engine->scene().Find("player");

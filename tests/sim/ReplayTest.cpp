@@ -7,17 +7,17 @@
 #include <string>
 #include <nlohmann/json.hpp>
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Settings.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "levels/LevelLoader.hpp"
-#include "levels/ReplayRecorder.hpp"
+#include "game/ReplayRecorder.hpp"
 #include "player/TimeController.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/LevelRunner.hpp"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/PlayerInfo.hpp"
-#include "engine/AdPlaceholder.hpp"
-#include "engine/AdService.hpp"
-#include "engine/Settings.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/AdPlaceholder.hpp"
+#include "engine/platform/AdService.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "support/EngineFixture.hpp"
 #include "ui/AdMobController.hpp"

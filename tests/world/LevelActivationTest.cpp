@@ -9,11 +9,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "app/GameRegistry.hpp"
+#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Settings.hpp"
-#include "engine/SettingsStore.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "engine/render/CameraConfiner.hpp"
 #include "levels/LevelContext.hpp"

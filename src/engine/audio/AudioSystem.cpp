@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/DataFolder.hpp"
+#include "engine/platform/DataFolder.hpp"
 #include "engine/Time.hpp"
 #include "engine/audio/MixerAudioBackend.hpp"
 #include "engine/audio/NullAudioBackend.hpp"

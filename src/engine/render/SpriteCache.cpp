@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/DataFolder.hpp"
+#include "engine/platform/DataFolder.hpp"
 
 namespace hop {
 namespace {

@@ -1,0 +1,92 @@
+#include "engine/platform/WindowHost.hpp"
+
+#include <SDL.h>
+
+#include "engine/Engine.hpp"
+#include "engine/Time.hpp"
+#include "engine/render/Screen.hpp"
+
+namespace hop {
+
+WindowHost::WindowHost() = default;
+
+WindowHost::~WindowHost() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+}
+
+bool WindowHost::Open(const std::string& title, int width, int height, std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
+        return false;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    int w = width, h = height;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Screen::SetSize(w, h);
+    return true;
+}
+
+uint32_t WindowHost::PixelFormat() const { return window_ ? SDL_GetWindowPixelFormat(window_) : 0; }
+
+void WindowHost::ToggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowHost::Run(Engine& engine, const std::function<void()>& render) {
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    uint64_t last = SDL_GetPerformanceCounter();
+    bool first = true;
+    while (!quit_) {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const double delta = static_cast<double>(now - last) / static_cast<double>(freq);
+        last = now;
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+            if (ev.type == SDL_QUIT) quit_ = true;
+            if (ev.type == SDL_KEYDOWN && !ev.key.repeat &&
+                (ev.key.keysym.sym == SDLK_F11 || (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT))))
+                ToggleFullscreen();
+            if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // The new size holds for the whole frame: the camera and the UI read it.
+                int w = 0, h = 0;
+                SDL_GetRendererOutputSize(renderer_, &w, &h);
+                Screen::SetSize(w, h);
+            }
+            if (onEvent) onEvent(ev);
+        }
+        if (quit_) break;
+        engine.RunFrame(delta);
+        if (render) {
+            render();
+        } else {
+            SDL_SetRenderDrawColor(renderer_, 120, 190, 240, 255);
+            SDL_RenderClear(renderer_);
+        }
+        SDL_RenderPresent(renderer_);
+        if (first) {
+            first = false;
+            if (onFirstFrame) onFirstFrame();
+        }
+        // Pace to the target frame rate without vertical sync.
+        const int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
+        const double target = 1.0 / fps;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+        if (spent < target) SDL_Delay(static_cast<uint32_t>((target - spent) * 1000.0));
+    }
+}
+
+}  // namespace hop

@@ -1,0 +1,107 @@
+#include "game/LevelTemplate.hpp"
+
+#include <array>
+#include <vector>
+
+#include "areas/CameraPolygonController.hpp"
+#include "blocks/BlockArt.hpp"
+#include "blocks/CloudLayer.hpp"
+#include "boosts/BoostButtons.hpp"
+#include "boosts/ShootHud.hpp"
+#include "boosts/BoostsController.hpp"
+#include "ui/GameShopPanel.hpp"
+#include "ui/ShopControllerGame.hpp"
+#include "core/GameConfiguration.hpp"
+#include "core/GameObjects.hpp"
+#include "core/PlayerInfo.hpp"
+#include "core/SoundManager.hpp"
+#include "core/ThemeController.hpp"
+#include "engine/Scene.hpp"
+#include "flow/LevelEndPanels.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/physics/PolygonCollider.hpp"
+#include "engine/render/CameraConfiner.hpp"
+#include "engine/render/ParallaxLayer.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiRect.hpp"
+#include "levels/LevelContext.hpp"
+#include "game/ReplayRecorder.hpp"
+#include "pickups/GemHud.hpp"
+#include "game/PlayerAssembly.hpp"
+#include "flow/PausePanel.hpp"
+#include "ui/GameScreen.hpp"
+#include "world/ObjectsController.hpp"
+
+namespace hop {
+bool LevelTemplate::Build(LevelContext& level, std::string&) {
+    Scene& scene = level.scene();
+    GameObject& root = scene.Create("Level");
+    level.levelRoot = &root;
+    auto& registry = root.Add<GameObjects>();
+    // The progress store: the first scene's object survives, later ones
+    // destroy themselves.
+    scene.Create("PlayerInfo").Add<PlayerInfo>();
+    SoundManager::CreateAudio(scene.Create("Audio"));
+    root.Add<ObjectsController>();
+
+    // The game screen: controls, counters, bars, the banner and the tutorial.
+    const GameScreen::Elements ui = GameScreen::Build(scene);
+    GameObject& screen = *ui.root;
+    UiButton& left = *ui.left;
+    UiButton& right = *ui.right;
+    UiButton& jump = *ui.jump;
+    const BoostButtons::Hud hud = ui.boosts;
+    const ShootHud::Hud shootHud{ui.shoot, ui.ananasLeft};
+    UiText& gemCounter = *ui.gemCounter;
+    auto& configuration = root.Add<GameConfiguration>();
+    configuration.CanvasScaler = screen.Get<Canvas>();
+    configuration.playMenuMusic = false;
+
+    auto& recorder = root.Add<ReplayRecorder>();
+
+    GameObject& player = PlayerAssembly::Create(scene, {0, 0}, &left, &right, &jump);
+    registry.Player = Ref<GameObject>(&player);
+    BoostButtons::Wire(player, hud);
+    ShootHud::Wire(player, shootHud);
+    GemHud::Wire(player, gemCounter);
+    GameObject& shopObject = scene.Create("Shop", &screen);
+    shopObject.Add<BoostsController>().Player = Ref<GameObject>(&player);
+    auto& shop = shopObject.Add<ShopControllerGame>();
+    level.player = Ref<GameObject>(&player);
+    GameScreen::Wire(player, ui);
+    LevelEndPanels::Build(scene, screen, player);
+    PausePanel::Build(scene, screen, player, ui.pause, ui.fadePanel);
+    // After the pause panel, so the shop opened from it is drawn on top.
+    GameShopPanel::Build(scene, screen, shop);
+    // Every button is in place now: the replay hears them all.
+    recorder.WatchAll(scene);
+
+    // The camera follows the player inside the zone, a large trigger that
+    // collides with nothing; the start marker sets it to the level's band.
+    GameObject& zone = scene.Create(GameObjects::CameraPolygonName);
+    auto& confiner = zone.Add<CameraConfiner>();
+    auto& zoneShape = zone.Add<PolygonCollider>(std::vector<Vec2>{
+        {LevelLeft, -BandHalfHeight}, {LevelLeft, BandHalfHeight}, {270.0f, BandHalfHeight}, {270.0f, -BandHalfHeight}});
+    zoneShape.SetTrigger(true);
+    GameObject& cameraRig = scene.Create("Camera");
+    auto& camera = cameraRig.Add<Camera>();
+    camera.target = Ref<GameObject>(&player);
+    camera.confiner = Ref<CameraConfiner>(&confiner);
+    auto& zoneController = cameraRig.Add<CameraPolygonController>();
+    zoneController.confiner = Ref<CameraConfiner>(&confiner);
+    zoneController.polygonCollider = Ref<PolygonCollider>(&zoneShape);
+    GemHud::AddMagnet(scene, cameraRig);
+
+    GameObject& background = scene.Create("Background");
+    auto& themes = background.Add<ThemeController>();
+    for (int t = 0; t < ThemeCount; ++t)
+        themes.ThemeBackgorunds[static_cast<size_t>(t)] = Sprite::Load(ThemeController::BackgroundAsset(static_cast<Theme>(t)));
+    themes.ThemeImage = &background.Add<ParallaxLayer>(Sprite{}, 0.0f);
+    CloudLayer::Create(scene, BlockArt::ThemeFolder(level));
+    return true;
+}
+
+}  // namespace hop
