@@ -8,6 +8,7 @@ class KindRegistry;
 class LevelContext;
 struct MapTileLayer;
 class Scene;
+class TiledMap;
 
 // Builds a level scene from its map file: the template every level shares
 // (player, camera, screen), the terrain of the tile layers and the placed
@@ -26,6 +27,8 @@ public:
         std::function<bool(LevelContext& level, const MapTileLayer& layer, std::string& error)> hiddenLayerBuilder;
     };
     static bool Build(Scene& scene, const std::string& path, int levelNumber, const Setup& setup, std::string& error);
+    // The same from a map already read; the map must outlive the call.
+    static bool BuildMap(Scene& scene, const TiledMap& map, int levelNumber, const Setup& setup, std::string& error);
     // Physics layer numbers of the terrain layer names; -1 for decoration.
     static int TerrainLayer(const std::string& name);
     // A tile layer with the custom property `hidden` (true, or of any other
