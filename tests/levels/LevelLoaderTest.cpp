@@ -57,7 +57,8 @@ protected:
     std::string LoadMap(const std::string& json) {
         const std::string path = (dir / "Level1.tmj").string();
         std::ofstream(path) << json;
-        const LevelLoader::Setup setup{&kinds, nullptr};  // this test's kinds, no template
+        LevelLoader::Setup setup;  // this test's kinds, no template
+        setup.kinds = &kinds;
         engine->RegisterScene("Level1", [path, setup](Scene& s, std::string& error) {
             return LevelLoader::Build(s, path, 1, setup, error);
         });
