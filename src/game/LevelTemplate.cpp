@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "areas/CameraPolygonController.hpp"
-#include "boosts/BoostButtons.hpp"
+#include "ui/BoostButtons.hpp"
 #include "boosts/ShootHud.hpp"
 #include "boosts/BoostsController.hpp"
 #include "ui/GameShopPanel.hpp"

@@ -1,4 +1,4 @@
-#include "boosts/BoostButtons.hpp"
+#include "ui/BoostButtons.hpp"
 
 #include <vector>
 
