@@ -10,7 +10,7 @@
 #include "engine/platform/AnalyticsOutbox.hpp"
 #include "engine/platform/DataFolder.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "engine/demo/DemoScene.hpp"
+#include "sim/demo/DemoScene.hpp"
 #include "levels/LevelLoader.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/LevelLinter.hpp"
