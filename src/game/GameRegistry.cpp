@@ -1,5 +1,6 @@
 #include "game/GameRegistry.hpp"
 
+#include "blocks/BlockKinds.hpp"
 #include "hazards/HazardKinds.hpp"
 #include "enemies/EnemyKinds.hpp"
 #include "levels/KindRegistry.hpp"
@@ -16,6 +17,7 @@ void GameRegistry::RegisterKinds(KindRegistry& kinds) {
     EnemyKinds::Register(kinds);
     PickupKinds::Register(kinds);
     HazardKinds::Register(kinds);
+    BlockKinds::Register(kinds);
 }
 
 }  // namespace hop
