@@ -1,6 +1,7 @@
 #include "game/GameRegistry.hpp"
 
 #include "blocks/BlockKinds.hpp"
+#include "bosses/BossKinds.hpp"
 #include "hazards/HazardKinds.hpp"
 #include "enemies/EnemyKinds.hpp"
 #include "levels/KindRegistry.hpp"
@@ -18,6 +19,7 @@ void GameRegistry::RegisterKinds(KindRegistry& kinds) {
     PickupKinds::Register(kinds);
     HazardKinds::Register(kinds);
     BlockKinds::Register(kinds);
+    BossKinds::Register(kinds);
 }
 
 }  // namespace hop
