@@ -8,6 +8,7 @@
 #include "pickups/PickupKinds.hpp"
 #include "flow/FlowKinds.hpp"
 #include "player/PlayerKinds.hpp"
+#include "projectiles/ProjectileKinds.hpp"
 
 namespace hop {
 
@@ -18,6 +19,7 @@ void GameRegistry::RegisterKinds(KindRegistry& kinds) {
     EnemyKinds::Register(kinds);
     PickupKinds::Register(kinds);
     HazardKinds::Register(kinds);
+    ProjectileKinds::Register(kinds);
     BlockKinds::Register(kinds);
     BossKinds::Register(kinds);
 }

@@ -221,10 +221,13 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
                 const int awake = ObjectsController::Instance ? ObjectsController::Instance->AwakeCount() : 0;
                 ReadOutcome(outcome);
                 const int killed = KilledEnemies::Count(engine.scene());
-                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"rate_prompt\":%s,\"awake\":%d,\"gems\":%d,\"enemies_killed\":%d,\"boss\":\"%s\"}\n",
+                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"rate_prompt\":%s,\"awake\":%d,\"gems\":%d,\"enemies_killed\":%d",
                              static_cast<unsigned long long>(Time::StepIndex()), s.x, s.y, outcome.name.c_str(),
-                             outcome.stars, outcome.gemsEarned, outcome.ratePrompt ? "true" : "false", awake, s.gems, killed,
-                             TraceProbe::BossSummary(s));
+                             outcome.stars, outcome.gemsEarned, outcome.ratePrompt ? "true" : "false", awake, s.gems, killed);
+                // Further fields one statement each, so each addition stands alone.
+                std::fprintf(out, ",\"boss\":\"%s\"", TraceProbe::BossSummary(s));
+                std::fprintf(out, ",\"hits_taken\":%s", TraceProbe::HitsTaken().c_str());
+                std::fprintf(out, "}\n");
             }
         }
     }
