@@ -3,6 +3,7 @@
 // side by side (one start and one finish), the player standing at the
 // start, one physics step per frame. Reports the median frame of each and
 // the ratio (aim: at most 1.2).
+#include <optional>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

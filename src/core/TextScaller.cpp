@@ -1,21 +1,12 @@
 #include "core/TextScaller.hpp"
 
+#include "core/ScalePulse.hpp"
 #include "engine/GameObject.hpp"
 
 namespace hop {
 
 void TextScaller::OnStep() {
-    Vec2 s = gameObject().localScale();
-    if (growing) {
-        s.x += rectOffset;
-        s.y += rectOffset;
-        if (s.x > maxScale) growing = false;
-    } else {
-        s.x -= rectOffset;
-        s.y -= rectOffset;
-        if (s.x < minScale) growing = true;
-    }
-    gameObject().SetLocalScale(s);
+    gameObject().SetLocalScale(ScalePulse::Step(gameObject().localScale(), rectOffset, minScale, maxScale, growing));
 }
 
 }  // namespace hop

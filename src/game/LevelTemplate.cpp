@@ -7,7 +7,7 @@
 #include "blocks/BlockArt.hpp"
 #include "blocks/BlocksController.hpp"
 #include "blocks/CloudLayer.hpp"
-#include "boosts/BoostButtons.hpp"
+#include "ui/BoostButtons.hpp"
 #include "boosts/ShootHud.hpp"
 #include "boosts/BoostsController.hpp"
 #include "ui/GameShopPanel.hpp"

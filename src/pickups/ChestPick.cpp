@@ -1,5 +1,6 @@
 #include "pickups/ChestPick.hpp"
 
+#include "core/ScalePulse.hpp"
 #include "core/GameObjects.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/GameObject.hpp"
@@ -43,17 +44,7 @@ void ChestPick::OnTriggerEnter(Collider& other) {
 }
 
 void ChestPick::Pulse() {
-    Vec2 s = gameObject().localScale();
-    if (growing) {
-        s.x += rectOffset;
-        s.y += rectOffset;
-        if (s.x > maxScale) growing = false;
-    } else {
-        s.x -= rectOffset;
-        s.y -= rectOffset;
-        if (s.x < minScale) growing = true;
-    }
-    gameObject().SetLocalScale(s);
+    gameObject().SetLocalScale(ScalePulse::Step(gameObject().localScale(), rectOffset, minScale, maxScale, growing));
 }
 
 void ChestPick::FadePicks() {

@@ -75,38 +75,29 @@ std::vector<std::string> InputScript::EventWords() {
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-    std::string text;
-    if (!ScriptFile::Read(path, text, error)) return std::nullopt;
-    return Parse(text, path, error);
+    auto lines = ScriptLines::Load(path, "STEP EVENT", error);
+    return lines ? FromLines(*lines, path, error) : std::nullopt;
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& path, std::string& error) {
+    auto lines = ScriptLines::Parse(text, path, "STEP EVENT", error);
+    return lines ? FromLines(*lines, path, error) : std::nullopt;
+}
+
+std::optional<InputScript> InputScript::FromLines(const std::vector<ScriptLines::Line>& lines, const std::string& path,
+                                                  std::string& error) {
     InputScript script;
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        std::string stepWord, eventWord, extra;
-        if (!(words >> stepWord)) continue;  // blank or comment
+    for (const ScriptLines::Line& l : lines) {
         auto fail = [&](const std::string& why) {
-            error = path + ":" + std::to_string(number) + ": " + why;
+            error = path + ":" + std::to_string(l.number) + ": " + why;
             return std::nullopt;
         };
-        if (!(words >> eventWord)) return fail("expected \"STEP EVENT\", got \"" + stepWord + "\"");
-        if (words >> extra) return fail("unexpected \"" + extra + "\" after the event");
-        errno = 0;
-        char* end = nullptr;
-        const long step = std::strtol(stepWord.c_str(), &end, 10);
-        if (errno != 0 || *end != '\0' || step < 0) return fail("\"" + stepWord + "\" is not a step number (0 or more)");
-        const bool release = eventWord.size() > 1 && eventWord[0] == '-';
-        const std::string name = release ? eventWord.substr(1) : eventWord;
+        const bool release = l.word.size() > 1 && l.word[0] == '-';
+        const std::string name = release ? l.word.substr(1) : l.word;
         Action action;
-        if (!IsKnownEvent(name, action)) return fail("unknown event \"" + eventWord + "\"");
+        if (!IsKnownEvent(name, action)) return fail("unknown event \"" + l.word + "\"");
         if (release && action != Action::Press) return fail("\"" + name + "\" is a tap and cannot be released");
-        script.events.push_back({step, name, release ? Action::Release : action, number});
+        script.events.push_back({l.step, name, release ? Action::Release : action, l.number});
     }
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const Event& a, const Event& b) { return a.step < b.step; });

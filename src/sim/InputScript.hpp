@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/ScriptLines.hpp"
+
 namespace hop {
 
 // A run's input: one event per line, "STEP EVENT", applied before physics
@@ -29,6 +31,10 @@ public:
     static std::vector<std::string> EventWords();
 
     std::vector<Event> events;  // sorted by step, then by line
+
+private:
+    static std::optional<InputScript> FromLines(const std::vector<ScriptLines::Line>& lines, const std::string& path,
+                                                std::string& error);
 };
 
 }  // namespace hop

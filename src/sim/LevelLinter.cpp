@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
-#include <optional>
 
 #include "game/GameContext.hpp"
 #include "app/GameServices.hpp"

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "sim/ScriptLines.hpp"
 #include "game/GameContext.hpp"
 #include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
@@ -39,31 +40,9 @@ struct Event {
 };
 
 bool Parse(const std::string& path, std::vector<Event>& events, std::string& error) {
-    std::string text;
-    if (!ScriptFile::Read(path, text, error)) return false;
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        std::string stepWord, word, extra;
-        if (!(words >> stepWord)) continue;
-        const std::string where = path + ":" + std::to_string(number) + ": ";
-        if (!(words >> word) || (words >> extra)) {
-            error = where + "expected \"STEP BUTTON\"";
-            return false;
-        }
-        errno = 0;
-        char* end = nullptr;
-        const long step = std::strtol(stepWord.c_str(), &end, 10);
-        if (errno != 0 || *end != '\0' || step < 0) {
-            error = where + "\"" + stepWord + "\" is not a step number (0 or more)";
-            return false;
-        }
-        events.push_back({step, word, number});
-    }
+    auto lines = ScriptLines::Load(path, "STEP BUTTON", error);
+    if (!lines) return false;
+    for (const ScriptLines::Line& l : *lines) events.push_back({l.step, l.word, l.number});
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.step < b.step; });
     return true;
 }

@@ -11,13 +11,16 @@
 #include "engine/platform/AnalyticsOutbox.hpp"
 #include "engine/platform/DataFolder.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "engine/demo/DemoScene.hpp"
+#include "sim/demo/DemoScene.hpp"
 #include "levels/LevelLoader.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/LevelLinter.hpp"
 #include "sim/LevelMap.hpp"
 #include "sim/LevelSolver.hpp"
 #include "sim/LevelRunner.hpp"
+#include "game/GameRegistry.hpp"
+#include "levels/KindRegistry.hpp"
+#include "sim/KindCatalog.hpp"
 #include "sim/MenuRunner.hpp"
 #include "ui/AdMobController.hpp"
 
@@ -61,6 +64,8 @@ constexpr const char* kUsage =
     "                                levels-close ...) or \"STEP key:up|down|left|right|\n"
     "                                enter|escape\"; a chosen level loads and runs on;\n"
     "                                prints the scene, wallet and skin at the end\n"
+    "  kinds                         print every object kind levels may place, with its\n"
+    "                                properties, their types, defaults and bounds, as JSON\n"
     "  demo [--steps N] [--hold BUTTON]... [--screenshot FILE.png [--at STEP]]\n"
     "                                run the drawing test scene N steps (default 120)\n"
     "                                holding the named buttons; save the frame after\n"
@@ -307,6 +312,13 @@ int SimCli::Main(const std::vector<std::string>& args, FILE* out, FILE* err) {
     if (words.empty()) return BadArgs(err, "no command given (see --help)");
     if (words[0] == "settings") return Settings(words, 1, dataDirGiven ? dataDir : "", out, err);
     if (words[0] == "demo") return Demo(words, 1, out, err);
+    if (words[0] == "kinds") {
+        if (words.size() > 1) return BadArgs(err, "kinds takes no argument");
+        KindRegistry kinds;
+        GameRegistry::RegisterKinds(kinds);
+        std::fputs(KindCatalog::Json(kinds).c_str(), out);
+        return 0;
+    }
     if (words[0] == "run") return Run(words, 1, dataDirGiven ? dataDir : "", out, err);
     if (words[0] == "lint") return Lint(words, 1, out, err);
     if (words[0] == "map") return Map(words, 1, out, err);

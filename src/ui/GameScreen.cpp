@@ -17,6 +17,7 @@
 #include "player/Restore.hpp"
 #include "player/TimeController.hpp"
 #include "player/UIController.hpp"
+#include "ui/PanelWidgets.hpp"
 #include "ui/UIAnimation.hpp"
 
 namespace hop {
@@ -24,7 +25,6 @@ namespace {
 // Everything below is in reference-canvas units (1280 x 720, y up). The
 // narrowest screen (4:3) gives a canvas about 1108 wide and 831 tall, the
 // widest (21:9) 1680 x 720; every row below fits the narrowest apart.
-constexpr Color Ink{0.169f, 0.133f, 0.2f, 1.0f};
 
 constexpr float HeartSize = 52.0f;
 constexpr float HeartGap = 58.0f;
@@ -76,104 +76,67 @@ std::shared_ptr<const AnimatorController> LoadController(const char* asset) {
     return AnimatorController::Load(asset, error);
 }
 
-// A group that covers the screen and scales about `pivot` (its corner), so
-// the show/hide animation folds it into that corner.
-GameObject& Group(Scene& scene, GameObject& parent, const char* name, Vec2 pivot) {
-    GameObject& o = scene.Create(name, &parent);
-    auto& r = o.Add<UiRect>();
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 1};
-    r.sizeDelta = {0, 0};
-    r.pivot = pivot;
-    return o;
-}
-
-UiImage& Picture(Scene& scene, GameObject& parent, const char* name, const char* sprite, Vec2 anchor, Vec2 at,
-                 Vec2 size) {
-    GameObject& o = scene.Create(name, &parent);
-    o.Add<UiRect>().Place(anchor, at, size);
-    auto& img = o.Add<UiImage>(sprite ? Sprite::Load(sprite) : Sprite{});
-    img.raycastTarget = false;
-    return img;
-}
-
-UiText& Label(Scene& scene, GameObject& parent, const char* name, const char* text, Vec2 anchor, Vec2 at, Vec2 size,
-              float fontSize, UiText::Align align) {
-    GameObject& o = scene.Create(name, &parent);
-    o.Add<UiRect>().Place(anchor, at, size);
-    auto& t = o.Add<UiText>(text, fontSize);
+UiText& AlignedText(Scene& scene, GameObject& parent, const char* name, const char* text, Vec2 anchor, Vec2 at,
+                    Vec2 size, float fontSize, UiText::Align align) {
+    UiText& t = PanelWidgets::Text(scene, parent, name, text, fontSize, anchor, at, size);
     t.align = align;
     return t;
 }
 
-UiButton& Button(Scene& scene, GameObject& parent, const char* binding, const char* sprite, Vec2 anchor, Vec2 at,
-                 float size) {
-    GameObject& o = scene.Create(binding, &parent);
-    o.Add<UiRect>().Place(anchor, at, {size, size});
-    o.Add<UiImage>(Sprite::Load(sprite));
-    return o.Add<UiButton>(binding);
-}
-
 // An icon and a number on a dark pill, readable on every background.
 UiText& Counter(Scene& scene, GameObject& parent, const char* name, const char* icon, const char* start, Vec2 at) {
-    UiImage& pill = Picture(scene, parent, name, "sprites/ui/counter_pill.svg", {0, 1}, at, CounterSize);
-    Picture(scene, pill.gameObject(), "icon", icon, {0, 0.5f}, {8, 0}, {CounterIcon, CounterIcon});
-    return Label(scene, pill.gameObject(), "count", start, {1, 0.5f}, {-14, 0}, {70, CounterSize.y}, 34.0f,
-                 UiText::Align::Right);
+    UiImage& pill = PanelWidgets::Image(scene, parent, name, "sprites/ui/counter_pill.svg", {0, 1}, at, CounterSize);
+    PanelWidgets::Image(scene, pill.gameObject(), "icon", icon, {0, 0.5f}, {8, 0}, {CounterIcon, CounterIcon});
+    return AlignedText(scene, pill.gameObject(), "count", start, {1, 0.5f}, {-14, 0}, {70, CounterSize.y}, 34.0f, UiText::Align::Right);
 }
 
 void BuildTopLeft(Scene& scene, GameObject& group, GameScreen::Elements& ui) {
     static constexpr const char* HeartNames[3] = {"life1", "life2", "life3"};
     for (size_t k = 0; k < ui.boosts.hearts.size(); ++k)
-        ui.boosts.hearts[k] = &Picture(scene, group, HeartNames[k], "sprites/ui/heart.svg", {0, 1},
-                                       {HeartsAt.x + HeartGap * static_cast<float>(k), HeartsAt.y},
-                                       {HeartSize, HeartSize});
+        ui.boosts.hearts[k] = &PanelWidgets::Image(scene, group, HeartNames[k], "sprites/ui/heart.svg", {0, 1}, {HeartsAt.x + HeartGap * static_cast<float>(k), HeartsAt.y}, {HeartSize, HeartSize});
     ui.gemCounter = &Counter(scene, group, "gems", "sprites/ui/gem_icon.svg", "00", GemsAt);
     ui.ananasLeft = &Counter(scene, group, "ananas", "sprites/ui/icon_pineapple.svg", "03", AnanasAt);
     // The fill is what the shield shows and hides; the outline goes with it.
-    UiImage& bar = Picture(scene, group, "shieldBar", "sprites/ui/bar_fill.svg", {0, 1}, ShieldBarAt, ShieldBarSize);
-    Picture(scene, bar.gameObject(), "outline", "sprites/ui/bar_outline.svg", {0, 0}, {0, 0}, ShieldBarSize);
+    UiImage& bar = PanelWidgets::Image(scene, group, "shieldBar", "sprites/ui/bar_fill.svg", {0, 1}, ShieldBarAt, ShieldBarSize);
+    PanelWidgets::Image(scene, bar.gameObject(), "outline", "sprites/ui/bar_outline.svg", {0, 0}, {0, 0}, ShieldBarSize);
     bar.gameObject().SetActive(false);
     ui.boosts.shieldBar = &bar;
 }
 
 void BuildTopRight(Scene& scene, GameObject& group, GameScreen::Elements& ui) {
-    ui.pause = &Button(scene, group, GameScreen::PauseBinding, "sprites/ui/button_pause.svg", {1, 1}, PauseAt,
-                       PauseSize);
-    UiImage& timer = Picture(scene, group, "timer", "sprites/ui/counter_pill.svg", {1, 1}, TimerAt, TimerSize);
-    Picture(scene, timer.gameObject(), "icon", "sprites/ui/icon_clock.svg", {0, 0.5f}, {8, 0}, {44, 44});
-    ui.timeText = &Label(scene, timer.gameObject(), "time", "300", {1, 0.5f}, {-14, 0}, {90, TimerSize.y}, 38.0f,
-                         UiText::Align::Right);
+    ui.pause = &PanelWidgets::Button(scene, group, GameScreen::PauseBinding, "sprites/ui/button_pause.svg", {1, 1}, PauseAt, {PauseSize, PauseSize});
+    UiImage& timer = PanelWidgets::Image(scene, group, "timer", "sprites/ui/counter_pill.svg", {1, 1}, TimerAt, TimerSize);
+    PanelWidgets::Image(scene, timer.gameObject(), "icon", "sprites/ui/icon_clock.svg", {0, 0.5f}, {8, 0}, {44, 44});
+    ui.timeText = &AlignedText(scene, timer.gameObject(), "time", "300", {1, 0.5f}, {-14, 0}, {90, TimerSize.y}, 38.0f, UiText::Align::Right);
     // The boosts rely on each button's children: 0 icon, 1 stock label,
     // 2 the empty-stock indicator.
     for (int t = 0; t < BoostTypeCount; ++t) {
         const char* binding = BoostButtons::Bindings[t];
-        UiButton& b = Button(scene, group, binding, "sprites/ui/boost_button.svg", {1, 1},
-                             {BoostsAt.x - BoostGap * static_cast<float>(t), BoostsAt.y}, BoostSize);
+        UiButton& b = PanelWidgets::Button(scene, group, binding, "sprites/ui/boost_button.svg", {1, 1}, {BoostsAt.x - BoostGap * static_cast<float>(t), BoostsAt.y}, {BoostSize, BoostSize});
         GameObject& o = b.gameObject();
-        Picture(scene, o, "icon", BoostIcons[t], {0.5f, 0.5f}, {0, 0}, {BoostSize * 0.6f, BoostSize * 0.6f});
+        PanelWidgets::Image(scene, o, "icon", BoostIcons[t], {0.5f, 0.5f}, {0, 0}, {BoostSize * 0.6f, BoostSize * 0.6f});
         // The stock on a dark badge at the lower right, readable over the rim.
-        UiImage& badge = Picture(scene, o, "count", "sprites/ui/counter_pill.svg", {1, 0}, {8, -6}, {46, 32});
+        UiImage& badge = PanelWidgets::Image(scene, o, "count", "sprites/ui/counter_pill.svg", {1, 0}, {8, -6}, {46, 32});
         auto& count = badge.gameObject().Add<UiText>("", 26.0f);
         ui.boosts.texts[static_cast<size_t>(t)] = &count;
-        Picture(scene, o, "empty", "sprites/ui/boost_empty.svg", {1, 1}, {6, 6}, {40, 40}).gameObject().SetActive(false);
+        PanelWidgets::Image(scene, o, "empty", "sprites/ui/boost_empty.svg", {1, 1}, {6, 6}, {40, 40}).gameObject().SetActive(false);
         ui.boosts.buttons[static_cast<size_t>(t)] = &b;
     }
 }
 
 void BuildProgress(Scene& scene, GameObject& group, GameScreen::Elements& ui) {
-    UiImage& frame = Picture(scene, group, "frame", "sprites/ui/bar_frame.svg", {0.5f, 1}, ProgressAt, ProgressSize);
-    UiImage& fill = Picture(scene, frame.gameObject(), "fill", "sprites/ui/bar_fill.svg", {0, 0}, {0, 0}, ProgressSize);
+    UiImage& frame = PanelWidgets::Image(scene, group, "frame", "sprites/ui/bar_frame.svg", {0.5f, 1}, ProgressAt, ProgressSize);
+    UiImage& fill = PanelWidgets::Image(scene, frame.gameObject(), "fill", "sprites/ui/bar_fill.svg", {0, 0}, {0, 0}, ProgressSize);
     fill.fillAmount = 0.0f;
     ui.progressImage = &fill;
     ui.progressText =
-        &Label(scene, group, "percent", "0 %", {0.5f, 1}, PercentAt, PercentSize, 32.0f, UiText::Align::Left);
+        &AlignedText(scene, group, "percent", "0 %", {0.5f, 1}, PercentAt, PercentSize, 32.0f, UiText::Align::Left);
 }
 
 void BuildHealthBar(Scene& scene, GameObject& group) {
-    UiImage& frame = Picture(scene, group, "background", "sprites/ui/bar_frame.svg", {0.5f, 1}, HealthAt, HealthSize);
+    UiImage& frame = PanelWidgets::Image(scene, group, "background", "sprites/ui/bar_frame.svg", {0.5f, 1}, HealthAt, HealthSize);
     UiImage& fill =
-        Picture(scene, frame.gameObject(), "amount", "sprites/ui/bar_fill_boss.svg", {0, 0}, {0, 0}, HealthSize);
+        PanelWidgets::Image(scene, frame.gameObject(), "amount", "sprites/ui/bar_fill_boss.svg", {0, 0}, {0, 0}, HealthSize);
     auto& health = group.Add<HealthBarController>();
     health.HealthBarBackground = Ref<GameObject>(&frame.gameObject());
     health.HealthBarAmount = Ref<UiImage>(&fill);
@@ -181,11 +144,11 @@ void BuildHealthBar(Scene& scene, GameObject& group) {
 }
 
 StartingLevel& BuildBanner(Scene& scene, GameObject& group) {
-    UiImage& banner = Picture(scene, group, "banner", "sprites/ui/banner.svg", {0.5f, 0.5f}, BannerAt, BannerSize);
+    UiImage& banner = PanelWidgets::Image(scene, group, "banner", "sprites/ui/banner.svg", {0.5f, 0.5f}, BannerAt, BannerSize);
     GameObject& o = banner.gameObject();
     UiText& text =
-        Label(scene, o, "level", "LEVEL", {0.5f, 0.5f}, {0, 4}, {BannerSize.x - 120, 80}, 60.0f, UiText::Align::Center);
-    text.color = Ink;
+        AlignedText(scene, o, "level", "LEVEL", {0.5f, 0.5f}, {0, 4}, {BannerSize.x - 120, 80}, 60.0f, UiText::Align::Center);
+    text.color = PanelWidgets::Ink;
     auto& starting = o.Add<StartingLevel>();
     starting.levelText = Ref<UiText>(&text);
     o.Add<Animator>(LoadController(GameScreen::BannerAnimatorAsset));
@@ -194,27 +157,23 @@ StartingLevel& BuildBanner(Scene& scene, GameObject& group) {
 
 FirstLevelTutorial& BuildTutorial(Scene& scene, GameObject& root) {
     // The overlay is itself the button: a tap anywhere moves on.
-    GameObject& o = Group(scene, root, "tutorial", {0.5f, 0.5f});
+    GameObject& o = PanelWidgets::FullScreen(scene, root, "tutorial", {0.5f, 0.5f});
     o.Add<UiImage>(Sprite{}, Color{0.08f, 0.06f, 0.1f, 0.45f});
     o.Add<UiButton>(GameScreen::TutorialBinding);
     // Children in the order the tutorial relies on: the hint text is child 3.
     const float arrowLift = 14.0f;
-    Picture(scene, o, "arrowLeftRight", "sprites/ui/tutorial_arrow.svg", {0, 0},
-            {(LeftAt.x + RightAt.x + MoveSize) * 0.5f - ArrowSize.x * 0.5f, LeftAt.y + MoveSize + arrowLift}, ArrowSize)
+    PanelWidgets::Image(scene, o, "arrowLeftRight", "sprites/ui/tutorial_arrow.svg", {0, 0}, {(LeftAt.x + RightAt.x + MoveSize) * 0.5f - ArrowSize.x * 0.5f, LeftAt.y + MoveSize + arrowLift}, ArrowSize)
         .gameObject()
         .SetActive(false);
-    Picture(scene, o, "arrowJump", "sprites/ui/tutorial_arrow.svg", {1, 0},
-            {JumpAt.x - JumpSize * 0.5f + ArrowSize.x * 0.5f, JumpAt.y + JumpSize + arrowLift}, ArrowSize)
+    PanelWidgets::Image(scene, o, "arrowJump", "sprites/ui/tutorial_arrow.svg", {1, 0}, {JumpAt.x - JumpSize * 0.5f + ArrowSize.x * 0.5f, JumpAt.y + JumpSize + arrowLift}, ArrowSize)
         .gameObject()
         .SetActive(false);
-    Picture(scene, o, "arrowShoot", "sprites/ui/tutorial_arrow.svg", {1, 0},
-            {ShootAt.x - ShootSize * 0.5f + ArrowSize.x * 0.5f, ShootAt.y + ShootSize + arrowLift}, ArrowSize)
+    PanelWidgets::Image(scene, o, "arrowShoot", "sprites/ui/tutorial_arrow.svg", {1, 0}, {ShootAt.x - ShootSize * 0.5f + ArrowSize.x * 0.5f, ShootAt.y + ShootSize + arrowLift}, ArrowSize)
         .gameObject()
         .SetActive(false);
-    UiImage& hint = Picture(scene, o, "hint", "sprites/ui/toast.svg", {0.5f, 0.5f}, HintAt, HintSize);
+    UiImage& hint = PanelWidgets::Image(scene, o, "hint", "sprites/ui/toast.svg", {0.5f, 0.5f}, HintAt, HintSize);
     hint.gameObject().Add<UiText>("", 31.0f);
-    Label(scene, o, "tap", "Tap to continue", {0.5f, 0.5f}, {HintAt.x, HintAt.y - 80}, {400, 40}, 26.0f,
-          UiText::Align::Center);
+    AlignedText(scene, o, "tap", "Tap to continue", {0.5f, 0.5f}, {HintAt.x, HintAt.y - 80}, {400, 40}, 26.0f, UiText::Align::Center);
     auto& tutorial = o.Add<FirstLevelTutorial>();
     o.Add<Animator>(LoadController(GameScreen::TutorialAnimatorAsset));
     o.SetActive(false);
@@ -235,13 +194,13 @@ GameScreen::Elements GameScreen::Build(Scene& scene) {
     animator.realTime = true;  // the pause panel moves while the game stands
     root.Add<UIAnimation>().animator = Ref<Animator>(&animator);
 
-    GameObject& topLeft = Group(scene, root, "topLeft", {0, 1});
-    GameObject& topRight = Group(scene, root, "topRight", {1, 1});
-    GameObject& progressBar = Group(scene, root, "progressBar", {0.5f, 1});
-    GameObject& healthBar = Group(scene, root, "healthBar", {0.5f, 1});
-    GameObject& bottomLeft = Group(scene, root, "bottomLeft", {0, 0});
-    GameObject& bottomRight = Group(scene, root, "bottomRight", {1, 0});
-    GameObject& text = Group(scene, root, "text", {0.5f, 0.5f});
+    GameObject& topLeft = PanelWidgets::FullScreen(scene, root, "topLeft", {0, 1});
+    GameObject& topRight = PanelWidgets::FullScreen(scene, root, "topRight", {1, 1});
+    GameObject& progressBar = PanelWidgets::FullScreen(scene, root, "progressBar", {0.5f, 1});
+    GameObject& healthBar = PanelWidgets::FullScreen(scene, root, "healthBar", {0.5f, 1});
+    GameObject& bottomLeft = PanelWidgets::FullScreen(scene, root, "bottomLeft", {0, 0});
+    GameObject& bottomRight = PanelWidgets::FullScreen(scene, root, "bottomRight", {1, 0});
+    GameObject& text = PanelWidgets::FullScreen(scene, root, "text", {0.5f, 0.5f});
     ui.topLeft = &topLeft;
     ui.topRight = &topRight;
     ui.progressBar = &progressBar;
@@ -254,14 +213,14 @@ GameScreen::Elements GameScreen::Build(Scene& scene) {
     BuildTopRight(scene, topRight, ui);
     BuildProgress(scene, progressBar, ui);
     BuildHealthBar(scene, healthBar);
-    ui.left = &Button(scene, bottomLeft, "left", "sprites/ui/button_left.svg", {0, 0}, LeftAt, MoveSize);
-    ui.right = &Button(scene, bottomLeft, "right", "sprites/ui/button_right.svg", {0, 0}, RightAt, MoveSize);
-    ui.jump = &Button(scene, bottomRight, "jump", "sprites/ui/button_jump.svg", {1, 0}, JumpAt, JumpSize);
-    ui.shoot = &Button(scene, bottomRight, "shoot", "sprites/ui/button_shoot.svg", {1, 0}, ShootAt, ShootSize);
+    ui.left = &PanelWidgets::Button(scene, bottomLeft, "left", "sprites/ui/button_left.svg", {0, 0}, LeftAt, {MoveSize, MoveSize});
+    ui.right = &PanelWidgets::Button(scene, bottomLeft, "right", "sprites/ui/button_right.svg", {0, 0}, RightAt, {MoveSize, MoveSize});
+    ui.jump = &PanelWidgets::Button(scene, bottomRight, "jump", "sprites/ui/button_jump.svg", {1, 0}, JumpAt, {JumpSize, JumpSize});
+    ui.shoot = &PanelWidgets::Button(scene, bottomRight, "shoot", "sprites/ui/button_shoot.svg", {1, 0}, ShootAt, {ShootSize, ShootSize});
     ui.banner = &BuildBanner(scene, text);
 
     // Outside the groups it hides, or it would hide itself.
-    ui.toggle = &Button(scene, root, ToggleBinding, "sprites/ui/button_toggle.svg", {0.5f, 0}, ToggleAt, ToggleSize);
+    ui.toggle = &PanelWidgets::Button(scene, root, ToggleBinding, "sprites/ui/button_toggle.svg", {0.5f, 0}, ToggleAt, {ToggleSize, ToggleSize});
     auto& toggle = ui.toggle->gameObject().Add<UIController>();
     toggle.progressBar = ui.progressBar;
     toggle.topLeft = ui.topLeft;
@@ -281,7 +240,7 @@ GameScreen::Elements GameScreen::Build(Scene& scene) {
 
     // Last, over everything: black while the scene comes up, cleared by the
     // level start.
-    GameObject& fade = Group(scene, root, "fadePanel", {0.5f, 0.5f});
+    GameObject& fade = PanelWidgets::FullScreen(scene, root, "fadePanel", {0.5f, 0.5f});
     ui.fadePanel = &fade.Add<UiImage>(Sprite{}, Color{0.0f, 0.0f, 0.0f, 1.0f});
     return ui;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "boosts/BoostButtons.hpp"
+#include "ui/BoostButtons.hpp"
 #include "engine/Ref.hpp"
 
 namespace hop {

@@ -16,12 +16,13 @@ GameObject& PanelWidgets::Group(Scene& scene, GameObject& parent, const std::str
     return o;
 }
 
-GameObject& PanelWidgets::FullScreen(Scene& scene, GameObject& parent, const std::string& name) {
+GameObject& PanelWidgets::FullScreen(Scene& scene, GameObject& parent, const std::string& name, Vec2 pivot) {
     GameObject& o = scene.Create(name, &parent);
     auto& r = o.Add<UiRect>();
     r.anchorMin = {0, 0};
     r.anchorMax = {1, 1};
     r.sizeDelta = {0, 0};
+    r.pivot = pivot;
     return o;
 }
 
@@ -63,6 +64,26 @@ UiButton& PanelWidgets::TextButton(Scene& scene, GameObject& parent, const std::
     UiButton& b = Button(scene, parent, binding, sprite, anchor, position, size);
     Text(scene, b.gameObject(), "Caption", caption, fontSize, {0.5f, 0.5f}, {0, 3}, size);
     return b;
+}
+
+UiButton& PanelWidgets::PanelButton(Scene& scene, GameObject& parent, const std::string& binding,
+                                    const std::string& sprite, const std::string& icon, const std::string& caption,
+                                    float fontSize, Vec2 anchor, Vec2 position, Vec2 size) {
+    UiButton& b = Button(scene, parent, binding, sprite, anchor, position, size);
+    const float side = size.y * 0.62f;
+    if (!icon.empty())
+        Image(scene, b.gameObject(), "Icon", icon, {0.5f, 0.5f},
+              {caption.empty() ? 0.0f : -size.x * 0.5f + side * 0.5f + 16, 2}, {side, side});
+    if (!caption.empty())
+        Text(scene, b.gameObject(), "Caption", caption, fontSize, {0.5f, 0.5f}, {icon.empty() ? 0.0f : side * 0.5f, 3},
+             size, White);
+    return b;
+}
+
+void PanelWidgets::Window(Scene& scene, GameObject& panel, Vec2 size) {
+    GameObject& backdrop = FullScreen(scene, panel, "Backdrop");
+    backdrop.Add<UiImage>(Sprite{}, Dim);
+    Image(scene, backdrop, "Window", "sprites/ui/panel.svg", {0.5f, 0.5f}, {0, 0}, size);
 }
 
 }  // namespace hop

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/GameContext.hpp"
-#include "boosts/BoostButtons.hpp"
+#include "ui/BoostButtons.hpp"
 #include "boosts/ShieldController.hpp"
 #include "core/CollisionMatrix.hpp"
 #include "core/Layers.hpp"

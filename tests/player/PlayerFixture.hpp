@@ -23,7 +23,7 @@
 
 namespace hop::test {
 
-// A level scene of a few terrain rows with the player prefab, its HUD
+// A level scene of a few terrain rows with the assembled player, its HUD
 // buttons and the physics world, driven one physics step per frame.
 class PlayerFixture : public EngineFixture {
 protected:

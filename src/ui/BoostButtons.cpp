@@ -1,4 +1,4 @@
-#include "boosts/BoostButtons.hpp"
+#include "ui/BoostButtons.hpp"
 
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
 #include "player/playerLife.hpp"
+#include "ui/PanelWidgets.hpp"
 
 namespace hop {
 namespace {
@@ -27,48 +28,34 @@ constexpr Vec2 ShieldBarSize{220.0f, 28.0f};
 constexpr const char* Icons[BoostTypeCount] = {"sprites/ui/icon_life.svg", "sprites/ui/icon_pineapple.svg",
                                                "sprites/ui/icon_shield.svg", "sprites/ui/icon_checkpoint.svg"};
 
-UiImage& Picture(Scene& scene, GameObject& parent, const char* name, const char* sprite, Vec2 anchor, Vec2 position,
-                 Vec2 size) {
-    GameObject& o = scene.Create(name, &parent);
-    o.Add<UiRect>().Place(anchor, position, size);
-    return o.Add<UiImage>(Sprite::Load(sprite));
-}
 }  // namespace
 
 BoostButtons::Hud BoostButtons::Build(Scene& scene, GameObject& canvas) {
     Hud hud;
     static constexpr const char* HeartNames[3] = {"life1", "life2", "life3"};
     for (size_t k = 0; k < hud.hearts.size(); ++k) {
-        UiImage& heart = Picture(scene, canvas, HeartNames[k], "sprites/ui/heart.svg", {0, 1},
-                                 {HeartsAt.x + HeartGap * static_cast<float>(k), HeartsAt.y}, {HeartSize, HeartSize});
-        heart.raycastTarget = false;
+        UiImage& heart = PanelWidgets::Image(scene, canvas, HeartNames[k], "sprites/ui/heart.svg", {0, 1}, {HeartsAt.x + HeartGap * static_cast<float>(k), HeartsAt.y}, {HeartSize, HeartSize});
         hud.hearts[k] = &heart;
     }
 
     // The fill is the bar: hiding it hides its frame, drawn over it.
-    UiImage& bar = Picture(scene, canvas, "shieldBar", "sprites/ui/bar_fill.svg", {0, 1}, ShieldBarAt, ShieldBarSize);
-    bar.raycastTarget = false;
+    UiImage& bar = PanelWidgets::Image(scene, canvas, "shieldBar", "sprites/ui/bar_fill.svg", {0, 1}, ShieldBarAt, ShieldBarSize);
     bar.gameObject().SetActive(false);
-    Picture(scene, bar.gameObject(), "frame", "sprites/ui/bar_frame.svg", {0, 0}, {0, 0}, ShieldBarSize).raycastTarget =
-        false;
+    PanelWidgets::Image(scene, bar.gameObject(), "frame", "sprites/ui/bar_frame.svg", {0, 0}, {0, 0}, ShieldBarSize);
     hud.shieldBar = &bar;
 
     for (int t = 0; t < BoostTypeCount; ++t) {
-        GameObject& o = scene.Create(Bindings[t], &canvas);
-        o.Add<UiRect>().Place({1, 1}, {ButtonsAt.x - ButtonGap * static_cast<float>(t), ButtonsAt.y},
-                              {ButtonSize, ButtonSize});
-        o.Add<UiImage>(Sprite::Load("sprites/ui/boost_button.svg"));
-        hud.buttons[static_cast<size_t>(t)] = &o.Add<UiButton>(Bindings[t]);
+        UiButton& button = PanelWidgets::Button(scene, canvas, Bindings[t], "sprites/ui/boost_button.svg", {1, 1},
+                                                {ButtonsAt.x - ButtonGap * static_cast<float>(t), ButtonsAt.y},
+                                                {ButtonSize, ButtonSize});
+        GameObject& o = button.gameObject();
+        hud.buttons[static_cast<size_t>(t)] = &button;
         // Child order is what the boosts rely on: 0 icon, 1 label, 2 empty indicator.
-        Picture(scene, o, "icon", Icons[t], {0.5f, 0.5f}, {0, 0}, {ButtonSize * 0.6f, ButtonSize * 0.6f})
-            .raycastTarget = false;
-        GameObject& label = scene.Create("count", &o);
-        label.Add<UiRect>().Place({1, 0}, {-4, 4}, {40, 34});
-        auto& text = label.Add<UiText>("", 30.0f);
+        PanelWidgets::Image(scene, o, "icon", Icons[t], {0.5f, 0.5f}, {0, 0}, {ButtonSize * 0.6f, ButtonSize * 0.6f});
+        UiText& text = PanelWidgets::Text(scene, o, "count", "", 30.0f, {1, 0}, {-4, 4}, {40, 34});
         text.align = UiText::Align::Right;
         hud.texts[static_cast<size_t>(t)] = &text;
-        UiImage& empty = Picture(scene, o, "empty", "sprites/ui/boost_empty.svg", {1, 1}, {6, 6}, {40, 40});
-        empty.raycastTarget = false;
+        UiImage& empty = PanelWidgets::Image(scene, o, "empty", "sprites/ui/boost_empty.svg", {1, 1}, {6, 6}, {40, 40});
         empty.gameObject().SetActive(false);
     }
     return hud;

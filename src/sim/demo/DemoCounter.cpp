@@ -1,4 +1,4 @@
-#include "engine/demo/DemoCounter.hpp"
+#include "sim/demo/DemoCounter.hpp"
 
 #include <cstdio>
 

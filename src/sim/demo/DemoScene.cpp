@@ -1,4 +1,4 @@
-#include "engine/demo/DemoScene.hpp"
+#include "sim/demo/DemoScene.hpp"
 
 #include <memory>
 
@@ -7,8 +7,8 @@
 #include "engine/Time.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/demo/DemoCounter.hpp"
-#include "engine/demo/DemoRunner.hpp"
+#include "sim/demo/DemoCounter.hpp"
+#include "sim/demo/DemoRunner.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraConfiner.hpp"
 #include "engine/render/OffscreenRenderer.hpp"

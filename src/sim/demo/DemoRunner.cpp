@@ -1,4 +1,4 @@
-#include "engine/demo/DemoRunner.hpp"
+#include "sim/demo/DemoRunner.hpp"
 
 #include <algorithm>
 
