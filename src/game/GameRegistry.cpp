@@ -1,5 +1,6 @@
 #include "game/GameRegistry.hpp"
 
+#include "areas/AreaKinds.hpp"
 #include "blocks/BlockKinds.hpp"
 #include "core/GameConfiguration.hpp"
 #include "core/PlayerInfo.hpp"
@@ -32,6 +33,7 @@ void GameRegistry::RegisterKinds() {
     PickupKinds::Register(kinds);
     HazardKinds::Register(kinds);
     BlockKinds::Register(kinds);
+    AreaKinds::Register(kinds);
     KindRegistry::Get().Adopt(kinds);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "areas/SpecialThemeController.hpp"
 #include "boosts/AnanasController.hpp"
 #include "boosts/ShieldController.hpp"
 #include "core/GameObjects.hpp"
@@ -63,6 +64,8 @@ bool TraceProbe::Read(Sample& s) {
         s.jumping = anim->GetBool("jumping");
         s.falling = anim->GetBool("falling");
     }
+    const SpecialThemeController* areas = SpecialThemeController::Instance.get();
+    s.area = areas && areas->PlayerInside() ? "inside" : "outside";
     s.ground = "none";
     if (auto* cc = p->Get<CollisionController>()) {
         switch (cc->PlayerCollideWithGround()) {
@@ -81,11 +84,11 @@ std::string TraceProbe::Line(long step, double t, const Sample& s) {
                   "{\"step\":%ld,\"t\":%.2f,\"x\":%.4f,\"y\":%.4f,\"vx\":%.4f,\"vy\":%.4f,\"ground\":\"%s\","
                   "\"horizontal\":%.4f,\"jumping\":%s,\"falling\":%s,\"active\":%s,\"lives\":%d,"
                   "\"shield\":%s,\"unstoppable\":%s,\"gems\":%d,\"pineapples\":%d,\"seconds_left\":%d,\"progress\":%d,"
-                  "\"platform\":\"%s\"}",
+                  "\"platform\":\"%s\",\"area\":\"%s\"}",
                   step, t, s.x, s.y, s.vx, s.vy, s.ground, s.horizontal, s.jumping ? "true" : "false",
                   s.falling ? "true" : "false", s.active ? "true" : "false", s.lives, s.shield ? "true" : "false",
                   s.unstoppable ? "true" : "false", s.gems, s.pineapples, s.secondsLeft, s.progress,
-                  JsonSafe(s.platform).c_str());
+                  JsonSafe(s.platform).c_str(), s.area);
     return buf;
 }
 

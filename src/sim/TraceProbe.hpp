@@ -20,6 +20,9 @@ public:
         // The path platform ridden, by its holder's name (the map object's
         // name, else its kind and id); "" when none.
         std::string platform;
+        // "inside" from landing in a special area until the way out brings
+        // the player back, else "outside".
+        const char* area = "outside";
     };
     static bool Read(Sample& out);  // false without a player
     // One trace line (no newline) for physics step `step` at time `t`.
