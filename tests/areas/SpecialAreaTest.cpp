@@ -311,6 +311,25 @@ TEST_F(SpecialAreaTest, ALossDuringThePassageIsNotUndoneByIt) {
     EXPECT_NEAR(playerObject->position().y, 1.75f, 0.05f);
 }
 
+// Down is also a navigation key: in play it goes to the down button, shown
+// or hidden; under a panel it moves the focus.
+TEST_F(SpecialAreaTest, TheDownKeyDrivesTheButtonInPlayAndNavigatesUnderAPanel) {
+    LoadArea();
+    UiEventSystem& ui = *UiEventSystem::Instance();
+    EXPECT_TRUE(ui.ControlTakesKey("down"));  // hidden, nothing over its place
+    StandAt(EntranceX);
+    EXPECT_TRUE(ui.ControlTakesKey("down"));
+    ASSERT_TRUE(ui.PressControl("down"));
+    ui.ReleaseNamed("down");
+    EXPECT_EQ(area->themeStateIndex, 2);  // the key pressed it
+    ToLanding();
+    ToControl();
+    ui.FindNamed("pause")->FireClick();
+    Frames(30);
+    EXPECT_FALSE(ui.ControlTakesKey("down"));
+    Time::timeScale = 1.0;
+}
+
 TEST_F(SpecialAreaTest, WithoutAnAreaTheControllerAnswersNotInsideAndTheWholeLevel) {
     levelNumber = 4;
     LoadLevel({std::string(40, '#')}, {{"PlayerStart", {3.5f, 2.25f}}});
