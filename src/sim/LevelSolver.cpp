@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "areas/SpecialThemeController.hpp"
+#include "areas/SpecialThemeOptional.hpp"
 #include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
@@ -12,6 +14,7 @@
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/UiEventSystem.hpp"
+#include "flow/GameOverController.hpp"
 #include "flow/NextLevel.hpp"
 #include "levels/LevelLoader.hpp"
 #include "player/playerLife.hpp"
@@ -27,7 +30,31 @@ struct Attempt {
     bool finished = false;
     long failStep = 0;  // the step the run failed or finished at
     float maxX = -1e9f;
+    // Taps and presses the run made on its own (a special area's way down,
+    // running on after it); written into the script found.
+    std::vector<InputScript::Event> own;
 };
+
+// A special area on the way is entered and left as soon as the down button
+// shows (a room is a detour the run need not take).
+void TapDownIfShown(long step, Attempt& a) {
+    const SpecialThemeController* areas = SpecialThemeController::Instance.get();
+    const SpecialTheme* area = areas ? areas->CurrentTheme.get() : nullptr;
+    // The button stays up while the passage it started runs.
+    if (!area || areas->downButtonClicked || dynamic_cast<const SpecialThemeOptional*>(area)) return;
+    auto* ui = UiEventSystem::Instance();
+    if (ui && ui->FindNamed("down") && ui->ClickNamed("down"))
+        a.own.push_back({step, "down", InputScript::Action::Click, 0});
+}
+
+// Control handed back after a passage drops the held direction: press it again.
+void RunOn(long step, Attempt& a) {
+    auto* ui = UiEventSystem::Instance();
+    if (!ui) return;
+    ui->ReleaseNamed("right");
+    a.own.push_back({step, "right", InputScript::Action::Release, 0});
+    if (ui->PressNamed("right")) a.own.push_back({step, "right", InputScript::Action::Press, 0});
+}
 
 // One replay from the level's start; stops at the finish or the failure.
 Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) {
@@ -45,6 +72,7 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
         GameObject* finish = engine.Find("Finish");
         NextLevel* next = finish ? finish->Get<NextLevel>() : nullptr;
         size_t ev = 0;
+        bool passage = false;  // control taken by a special area's passage
         float bestX = -1e9f;
         long bestAt = 0;
         while (static_cast<long>(Time::StepIndex()) < kMaxSteps) {
@@ -69,8 +97,14 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
                 a.finished = true;
                 break;
             }
-            auto* life = p->Get<playerLife>();
-            if (life && !life->IsActive() && Time::StepIndex() > 5) break;
+            // A passage takes control away too; only a loss ends the try.
+            if (auto* over = p->Get<GameOverController>(); over && over->lossPending) break;
+            const long step = static_cast<long>(Time::StepIndex());
+            const auto* life = p->Get<playerLife>();
+            const bool active = life && life->IsActive();
+            if (passage && active) RunOn(step, a);
+            passage = !active && step > 5;
+            TapDownIfShown(step, a);
             if (a.failStep - bestAt > kStuckSteps) break;
         }
     }
@@ -86,8 +120,9 @@ struct Plan {
     };
     std::vector<Jump> jumps;
 
-    InputScript Script() const {
+    InputScript Script(const std::vector<InputScript::Event>& own = {}) const {
         InputScript s;
+        s.events = own;
         s.events.push_back({0, "right", InputScript::Action::Press, 0});
         for (auto& j : jumps) {
             s.events.push_back({j.at, "jump", InputScript::Action::Press, 0});
@@ -100,9 +135,9 @@ struct Plan {
         std::stable_sort(s.events.begin(), s.events.end(), [](auto& a, auto& b) { return a.step < b.step; });
         return s;
     }
-    std::string Text() const {
+    std::string Text(const std::vector<InputScript::Event>& own) const {
         std::string t = "# found by hopscape-sim solve: hold right, jump where the run needs it\n";
-        for (auto& e : Script().events) t += InputScript::Format(e.step, e.button, e.action) + "\n";
+        for (auto& e : Script(own).events) t += InputScript::Format(e.step, e.button, e.action) + "\n";
         return t;
     }
 };
@@ -152,7 +187,7 @@ LevelSolver::Result LevelSolver::Solve(const std::string& level, int maxTries, F
     }
     result.finished = current.finished;
     result.steps = current.failStep;
-    result.script = plan.Text();
+    result.script = plan.Text(current.own);
     return result;
 }
 

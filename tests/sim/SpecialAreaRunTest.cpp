@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sim/LevelLinter.hpp"
+#include "sim/LevelSolver.hpp"
 #include "support/RunnerFixture.hpp"
 
 namespace hop::test {
@@ -30,6 +31,23 @@ TEST_F(SpecialAreaRunTest, TheDownTapAtTheEntranceTakesThePlayerInsideAndTheTrac
         EXPECT_EQ(trace.at(400)["area"], c.areaAt400) << c.input;
         EXPECT_NEAR(trace.at(400)["x"].get<double>(), c.xAt400, 0.4) << c.input;
     }
+}
+
+// The solver goes down at the entrance and the inside exit as the button
+// shows and runs on after each passage; what it writes replays to the finish.
+TEST_F(SpecialAreaRunTest, TheSolverTakesThePassagesAndItsScriptReplaysToTheFinish) {
+    const std::string level = std::string(HOPSCAPE_TEST_DATA) + "/levels/special.tmj";
+    const LevelSolver::Result r = LevelSolver::Solve(level, 20, nullptr);
+    ASSERT_TRUE(r.finished);
+    size_t downs = 0;
+    for (size_t at = r.script.find(" down\n"); at != std::string::npos; at = r.script.find(" down\n", at + 1)) ++downs;
+    EXPECT_EQ(downs, 2u) << r.script;
+    RunOptions o = Map("special.tmj", "", 2000);
+    o.input = Write("solution.txt", r.script);
+    o.summary = true;
+    o.until = "finished";
+    ASSERT_EQ(Run(o), 0) << stderrText;
+    EXPECT_NE(stdoutText.find("\"outcome\":\"finished\""), std::string::npos) << stdoutText;
 }
 
 TEST_F(SpecialAreaRunTest, TheLinterFollowsThePassagesPastTheWallsWhereTheCameraStops) {
