@@ -1,7 +1,7 @@
 #include "enemies/Bird.hpp"
 
 #include "core/GameObjects.hpp"
-#include "enemies/EnemyRules.hpp"
+#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
@@ -25,7 +25,7 @@ void Bird::OnTriggerEnter(Collider& other) {
             Die();
             if (auto* jump = o.Get<playerJump>()) jump->EnemyJump();
         } else if (auto* life = o.Get<playerLife>()) {
-            life->LostLife();
+            life->LostLife("Bird");
         }
     } else if (EnemyRules::IsAnanas(other)) {
         Die();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "enemies/EnemyRules.hpp"
+#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/anim/Animator.hpp"
@@ -77,7 +77,7 @@ void Crocodile::Enter(CrocState next, float vy) {
 void Crocodile::OnTriggerEnter(Collider& other) {
     if (EnemyRules::IsPlayer(other)) {
         if (state != CrocState::stayingDown)
-            if (auto* life = other.gameObject().Get<playerLife>()) life->LostLife();
+            if (auto* life = other.gameObject().Get<playerLife>()) life->LostLife("Crocodile");
     } else if (EnemyRules::IsAnanas(other) || EnemyRules::IsBubble(other)) {
         Die();
     }

@@ -4,7 +4,7 @@
 
 #include "core/Layers.hpp"
 #include "core/SoundManager.hpp"
-#include "enemies/EnemyRules.hpp"
+#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -58,7 +58,7 @@ void Jez::Flip() {
 
 void Jez::OnTriggerEnter(Collider& other) {
     if (EnemyRules::IsPlayer(other)) {
-        if (auto* life = other.gameObject().Get<playerLife>()) life->LostLife();
+        if (auto* life = other.gameObject().Get<playerLife>()) life->LostLife("Hedgehog");
     } else if (EnemyRules::IsAnanas(other)) {
         Die();
     } else if (EnemyRules::IsBubble(other)) {

@@ -1,7 +1,7 @@
 #include "enemies/PlayerDieBySnail.hpp"
 
 #include "enemies/EnemyMovement.hpp"
-#include "enemies/EnemyRules.hpp"
+#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
 #include "player/playerLife.hpp"
@@ -16,7 +16,7 @@ void PlayerDieBySnail::OnTriggerEnter(Collider& other) {
     GameObject* parent = gameObject().parent();
     const EnemyMovement* walker = parent ? parent->Get<EnemyMovement>() : nullptr;
     if (!walker || walker->died || walker->diedForever) return;
-    life->LostLife();
+    life->LostLife("Walker");
 }
 
 }  // namespace hop

@@ -2,7 +2,7 @@
 
 #include "core/GameObjects.hpp"
 #include "enemies/BugMovement.hpp"
-#include "enemies/EnemyRules.hpp"
+#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
 #include "player/playerLife.hpp"
@@ -20,7 +20,7 @@ void playerDieBug::OnTriggerEnter(Collider& other) {
     if (EnemyRules::IsAnanas(other)) {
         bug->Die();
     } else if (EnemyRules::IsPlayer(other) && life && life->IsActive() && !bug->EnemyDied()) {
-        life->LostLife();
+        life->LostLife("Bug");
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "areas/SpecialThemeController.hpp"
 #include "core/GameObjects.hpp"
-#include "core/Layers.hpp"
+#include "core/PlayerEnemyContacts.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
 #include "core/SoundManager.hpp"
@@ -10,7 +10,6 @@
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/anim/Animator.hpp"
-#include "engine/physics/Physics.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "flow/LevelButtonController.hpp"
@@ -67,7 +66,7 @@ void LevelCompleteListener::OnHomeClick() {
 
 void LevelCompleteListener::RestoreScene() {
     Time::timeScale = 1.0;
-    Physics::SetLayerCollision(Layers::Player, Layers::Enemy, true);
+    PlayerEnemyContacts::Clear();
     if (PlayerInfo* info = PlayerInfo::Instance.get()) info->SavePlayerData();
     if (SoundManager* sm = SoundManager::Instance.get()) SoundManager::PlaySound(sm->Click.get());
 }

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "levels/TiledMap.hpp"
 #include "sim/LevelLinter.hpp"
@@ -101,6 +106,70 @@ TEST(LevelLinter, ALevelThatDoesNotLoadIsAnError) {
     for (auto& f : LevelLinter::Lint(std::string(HOPSCAPE_TEST_DATA) + "/levels/flat.tmj"))
         if (f.error) errors.push_back(f.text.substr(f.text.find(".tmj: ") + 6));
     EXPECT_EQ(errors, (std::vector<std::string>{"no gems; a level places at least one", "0 chests; a level has three"}));
+}
+
+TEST(LevelLinter, ABossStandsInAnArenaThatHoldsOnlyItAndWhatHurtsIt) {
+    auto object = [](const char* kind, Vec2 at, Vec2 size = {}) {
+        MapObject o;
+        o.kind = kind;
+        o.position = at;
+        o.size = size;
+        return o;
+    };
+    struct Case {
+        const char* name;
+        std::vector<MapObject> objects;
+        std::vector<std::string> errors;
+    };
+    const MapObject arena = object("BossArena", {30, 0}, {24, 8});
+    const Case cases[] = {
+        {"a golem with its pineapple", {arena, object("Golem", {32.5f, -3.5f}), object("BossPineapple", {25, -3})}, {}},
+        {"a red dragon needs none", {arena, object("RedDragon", {32.5f, -3.5f})}, {}},
+        {"a golem without",
+         {arena, object("Golem", {32.5f, -3.5f})},
+         {"m.tmj: boss arena (object 0): its boss is hurt only by pineapples and the arena has no BossPineapple"}},
+        {"an empty arena", {arena}, {"m.tmj: boss arena (object 0) holds 0 bosses; it needs exactly one"}},
+        {"a boss outside",
+         {object("Gorilla", {5, -3.5f})},
+         {"m.tmj: Gorilla (object 0) stands in no BossArena: nothing would wake it or open the way on"}},
+    };
+    for (const Case& c : cases) {
+        TiledMap map;
+        map.path = "m.tmj";
+        map.objects = c.objects;
+        std::vector<LevelLinter::Finding> findings;
+        LevelLinter::CheckBossArenas(map, findings);
+        std::vector<std::string> errors;
+        for (auto& f : findings) errors.push_back(f.text);
+        EXPECT_EQ(errors, c.errors) << c.name;
+    }
+}
+
+TEST(LevelLinter, FireBallsAlmostOneApartAreWarnedOfExactlyOneApartAreARow) {
+    nlohmann::json map;
+    const std::string dir = std::string(HOPSCAPE_TEST_DATA) + "/levels/";
+    std::ifstream(dir + "flat.tmj") >> map;
+    // Written elsewhere: the tile images are found from the original folder.
+    for (auto& tileset : map["tilesets"])
+        for (auto& tile : tileset["tiles"]) tile["image"] = dir + tile["image"].get<std::string>();
+    for (auto& layer : map["layers"]) {
+        if (layer["type"] != "objectgroup") continue;
+        int id = 900;
+        // A row at 64 px steps (1.0 apart), then one ball 60 px on (0.94).
+        for (double px : {640.0, 704.0, 768.0, 828.0})
+            layer["objects"].push_back({{"id", ++id}, {"name", ""}, {"type", "FireBall"}, {"x", px}, {"y", 320.0},
+                                        {"width", 0}, {"height", 0}, {"rotation", 0}, {"visible", true},
+                                        {"point", true}});
+        break;
+    }
+    const auto file = std::filesystem::temp_directory_path() / ("hopscape-lint-" + std::to_string(::getpid()) + ".tmj");
+    std::ofstream(file) << map.dump();
+    std::vector<std::string> warnings;
+    for (auto& f : LevelLinter::Lint(file.string()))
+        if (!f.error) warnings.push_back(f.text);
+    std::filesystem::remove(file);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("fire balls at x 2 and 2.9375 are almost 1.0 apart"), std::string::npos) << warnings[0];
 }
 
 }  // namespace
