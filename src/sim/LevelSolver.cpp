@@ -38,13 +38,17 @@ struct Attempt {
 
 // A special area on the way is entered and left as soon as the down button
 // shows (a room is a detour the run need not take).
-void TapDownIfShown(long step, Attempt& a) {
+bool DownShown() {
     const SpecialThemeController* areas = SpecialThemeController::Instance.get();
     const SpecialTheme* area = areas ? areas->CurrentTheme.get() : nullptr;
     // The button stays up while the passage it started runs.
-    if (!area || areas->downButtonClicked || dynamic_cast<const SpecialThemeOptional*>(area)) return;
+    if (!area || areas->downButtonClicked || dynamic_cast<const SpecialThemeOptional*>(area)) return false;
     auto* ui = UiEventSystem::Instance();
-    if (ui && ui->FindNamed("down") && ui->ClickNamed("down"))
+    return ui && ui->FindNamed("down");
+}
+
+void TapDown(long step, Attempt& a) {
+    if (DownShown() && UiEventSystem::Instance()->ClickNamed("down"))
         a.own.push_back({step, "down", InputScript::Action::Click, 0});
 }
 
@@ -74,9 +78,22 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
         NextLevel* next = finish ? finish->Get<NextLevel>() : nullptr;
         size_t ev = 0;
         bool passage = false;  // control taken by a special area's passage
+        // What the run does on its own happens at the start of the next step,
+        // where a script's event for that step would: a frame without a step
+        // may change things after that step's events were applied.
+        long downAt = 0, runOnAt = 0;
         float bestX = -1e9f;
         long bestAt = 0;
         while (static_cast<long>(Time::StepIndex()) < kMaxSteps) {
+            const long now = static_cast<long>(Time::StepIndex());
+            if (downAt > 0 && now >= downAt) {
+                downAt = 0;
+                TapDown(now, a);
+            }
+            if (runOnAt > 0 && now >= runOnAt) {
+                runOnAt = 0;
+                RunOn(now, a);
+            }
             while (ev < script.events.size() && script.events[ev].step <= static_cast<long>(Time::StepIndex())) {
                 auto& e = script.events[ev++];
                 auto* ui = UiEventSystem::Instance();
@@ -103,9 +120,9 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
             const long step = static_cast<long>(Time::StepIndex());
             const auto* life = p->Get<playerLife>();
             const bool active = life && life->IsActive();
-            if (passage && active) RunOn(step, a);
+            if (passage && active) runOnAt = step + 1;
             passage = !active && step > 5;
-            TapDownIfShown(step, a);
+            if (downAt == 0 && DownShown()) downAt = step + 1;
             if (a.failStep - bestAt > kStuckSteps) break;
         }
     }
