@@ -34,6 +34,7 @@ struct Attempt {
     // Taps and presses the run made on its own (a special area's way down,
     // running on after it); written into the script found.
     std::vector<InputScript::Event> own;
+    std::string error;  // the level would not load
 };
 
 // A special area on the way is entered and left as soon as the down button
@@ -73,7 +74,8 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
         GameServices services(engine);
         context->RegisterScenes(engine);
         engine.RegisterScene("Level1", context->LevelScene(path, 1));
-        if (!engine.LoadSceneNow("Level1")) return a;
+        const bool loaded = engine.LoadSceneNow("Level1", &a.error);
+        if (!loaded && a.error.empty()) a.error = path + ": the level would not load";
         GameObject* finish = engine.Find("Finish");
         NextLevel* next = finish ? finish->Get<NextLevel>() : nullptr;
         size_t ev = 0;
@@ -84,7 +86,7 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
         long downAt = 0, runOnAt = 0;
         float bestX = -1e9f;
         long bestAt = 0;
-        while (static_cast<long>(Time::StepIndex()) < kMaxSteps) {
+        while (loaded && static_cast<long>(Time::StepIndex()) < kMaxSteps) {
             const long now = static_cast<long>(Time::StepIndex());
             if (downAt > 0 && now >= downAt) {
                 downAt = 0;
@@ -174,6 +176,10 @@ LevelSolver::Result LevelSolver::Solve(const std::string& level, int maxTries, F
     Plan plan;
     Attempt current = Play(path, plan.Script(), seed);
     ++result.tries;
+    if (!current.error.empty()) {
+        result.error = current.error;
+        return result;
+    }
     while (!current.finished && result.tries < maxTries) {
         Plan bestPlan = plan;
         Attempt best = current;
