@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "areas/SpecialThemeController.hpp"
 #include "core/GameObjects.hpp"
 #include "core/PlayerEnemyContacts.hpp"
 #include "core/PlayerInfo.hpp"
@@ -111,6 +112,7 @@ Routine GameOverListener::ReloadLevelGameOver() {
     }
     if (GameObject* panel = gameOverPanel.get()) panel->SetActive(false);
     // The same level again; its start finds the checkpoint if one is stored.
+    SpecialThemeController::ClearCurrentTheme();
     Engine::Get().LoadScene(Engine::Get().activeSceneName());
 }
 

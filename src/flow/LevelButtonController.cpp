@@ -1,5 +1,6 @@
 #include "flow/LevelButtonController.hpp"
 
+#include "areas/SpecialThemeController.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
 #include "core/SoundManager.hpp"
@@ -38,8 +39,8 @@ Routine LevelButtonController::FadeAndLoadScene(int level) {
 }
 
 void LevelButtonController::LoadScene(int level) {
-    // No special areas exist outside levels yet, so there is no special
-    // theme to clear before the load.
+    // From the menu there is no controller, and nothing to clear.
+    SpecialThemeController::ClearCurrentTheme();
     Engine::Get().LoadScene(SceneLoader::LevelSceneName(level));
 }
 

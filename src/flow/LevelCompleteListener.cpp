@@ -1,5 +1,6 @@
 #include "flow/LevelCompleteListener.hpp"
 
+#include "areas/SpecialThemeController.hpp"
 #include "core/GameObjects.hpp"
 #include "core/PlayerEnemyContacts.hpp"
 #include "core/PlayerInfo.hpp"
@@ -87,12 +88,14 @@ Routine LevelCompleteListener::FadeOut() {
 Routine LevelCompleteListener::LevelCompleteNextLevel(int next) {
     co_await FadeOut();
     if (GameObject* panel = levelCompletePanel.get()) panel->SetActive(false);
+    SpecialThemeController::ClearCurrentTheme();
     if (auto* loader = gameObject().Get<LevelButtonController>()) loader->LoadScene(next);
     else Engine::Get().LoadScene(SceneLoader::LevelSceneName(next));
 }
 
 Routine LevelCompleteListener::LevelCompleteHome() {
     co_await FadeOut();
+    SpecialThemeController::ClearCurrentTheme();
     Engine::Get().LoadScene(MenuSceneName);
 }
 

@@ -1,5 +1,6 @@
 #include "flow/Pause.hpp"
 
+#include "areas/SpecialThemeController.hpp"
 #include "core/GameLoopController.hpp"
 #include "core/GameObjects.hpp"
 #include "core/PlayerEnemyContacts.hpp"
@@ -112,7 +113,7 @@ Routine Pause::ReloadLevel() {
     }
     if (GameObject* panel = pausePanel.get()) panel->SetActive(false);
     if (UIAnimation* ui = UIAnimation::Instance.get()) ui->ShowUI();
-    // No special areas exist yet, so there is no special theme to clear.
+    SpecialThemeController::ClearCurrentTheme();
     Engine::Get().LoadScene(Engine::Get().activeSceneName());
 }
 
@@ -121,6 +122,7 @@ Routine Pause::ReturnHome() {
         fade->gameObject().SetActive(true);
         co_await FadeAnimation::FadeImageColor(fadePanelGame);
     }
+    SpecialThemeController::ClearCurrentTheme();
     Engine::Get().LoadScene(MenuSceneName);
 }
 

@@ -1,5 +1,6 @@
 #include "game/GameRegistry.hpp"
 
+#include "areas/AreaKinds.hpp"
 #include "blocks/BlockKinds.hpp"
 #include "bosses/BossKinds.hpp"
 #include "hazards/HazardKinds.hpp"
@@ -21,6 +22,7 @@ void GameRegistry::RegisterKinds(KindRegistry& kinds) {
     HazardKinds::Register(kinds);
     ProjectileKinds::Register(kinds);
     BlockKinds::Register(kinds);
+    AreaKinds::Register(kinds);
     BossKinds::Register(kinds);
 }
 

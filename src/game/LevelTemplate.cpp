@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "areas/CameraPolygonController.hpp"
+#include "areas/SpecialThemeController.hpp"
 #include "blocks/BlockArt.hpp"
 #include "blocks/BlocksController.hpp"
 #include "blocks/CloudLayer.hpp"
@@ -68,6 +69,8 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     BoostButtons::Wire(player, hud);
     ShootHud::Wire(player, shootHud);
     GemHud::Wire(player, gemCounter);
+    // Hides the down button on its set-up, until the player stands at a way down.
+    screen.Add<SpecialThemeController>().DownButton = Ref<UiButton>(ui.down);
     GameObject& shopObject = scene.Create("Shop", &screen);
     shopObject.Add<BoostsController>().Player = Ref<GameObject>(&player);
     auto& shop = shopObject.Add<ShopControllerGame>();

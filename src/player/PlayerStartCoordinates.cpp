@@ -1,6 +1,7 @@
 #include "player/PlayerStartCoordinates.hpp"
 
 #include "areas/CameraPolygonController.hpp"
+#include "areas/SpecialThemeController.hpp"
 #include "blocks/CloudsController.hpp"
 #include "boosts/CheckPointController.hpp"
 #include "core/GameObjects.hpp"
@@ -30,16 +31,24 @@ void PlayerStartCoordinates::OnSetup() {
         if (auto* anim = p->Get<Animator>()) anim->ResetTrigger("restore");
     }
 
-    // The whole level's band; the finish has published its right edge on
-    // its creation.
-    float left = CameraPolygonController::LeftPositionDefault;
-    float right = CameraPolygonController::RightPositionDefault;
-    if (CameraPolygonController* zone = CameraPolygonController::Instance.get()) {
-        right = zone->CurrentLevelMaxPosition;
-        zone->SetPolygonPoints(left, right, ZoneTop, ZoneBottom);
+    // The camera zone around the start: the whole level, or the part of it
+    // before, inside or after a special area (the finish has published its
+    // right edge on its own creation).
+    SpecialThemeController* areas = SpecialThemeController::Instance.get();
+    SpecialTheme::Zone zone{CameraPolygonController::LeftPositionDefault, CameraPolygonController::RightPositionDefault,
+                            ZoneTop, ZoneBottom};
+    if (CameraPolygonController* camera = CameraPolygonController::Instance.get()) zone.right = camera->CurrentLevelMaxPosition;
+    if (areas) zone = areas->GetCameraPolygonPositions(start.x, start.y);
+    if (CameraPolygonController* camera = CameraPolygonController::Instance.get())
+        camera->SetPolygonPoints(zone.left, zone.right, zone.top, zone.bottom);
+    if (ObjectsController* objects = ObjectsController::Instance.get()) objects->SetEdgePositions(zone.left, zone.right);
+
+    const bool inside = areas && areas->IsPositionInsideSpecialTheme(start.x, start.y);
+    const Theme theme = inside ? Theme::SPECIAL : ThemeController::GetThemeCurrentScene();
+    if (areas) {
+        areas->SetSpecialThemeState(inside);
+        areas->UpdateDownArrowSprite();
     }
-    if (ObjectsController* objects = ObjectsController::Instance.get()) objects->SetEdgePositions(left, right);
-    const Theme theme = ThemeController::GetThemeCurrentScene();
     if (ThemeController* themes = ThemeController::Instance.get()) themes->SetThemeBackground(theme);
     if (CloudsController* clouds = CloudsController::Instance.get()) clouds->UpdateClouds(theme);
 

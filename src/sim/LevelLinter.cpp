@@ -105,6 +105,19 @@ void LevelLinter::CheckPath(const TiledMap& map, std::vector<Finding>& out) {
     int gap = 0;
     float gapFrom = feet;
     const int first = column(start->position.x), last = column(finish->position.x);
+    // A special area's two passages carry the path from the entrance to the
+    // inside landing and from the inside exit to the outside landing, where
+    // the player comes up 2.4 above the marker (its feet 0.75 below that).
+    // A room is a detour the path need not take.
+    struct Passage {
+        int from, to;
+        float feet;
+    };
+    std::vector<Passage> passages;
+    for (const MapObject& o : map.objects)
+        if (o.kind == "SpecialArea" && o.points.size() == 4)
+            for (int k : {0, 2})
+                passages.push_back({column(o.points[k].x), column(o.points[k + 1].x), o.points[k + 1].y + 1.65f});
     for (int col = std::max(first, 0); col <= last && col < map.width; ++col) {
         const float x = map.originX + col;
         // Of this column's surfaces, the one the path most plausibly takes:
@@ -144,6 +157,12 @@ void LevelLinter::CheckPath(const TiledMap& map, std::vector<Finding>& out) {
         else if (rise > EasyClimb + 1e-3f)
             out.push_back({false, map.path + ": at x " + Fmt(x) + " a ledge of " + Fmt(rise) + " needs a double jump"});
         feet = best;
+        for (const Passage& p : passages)
+            if (p.from == col && p.to > col) {
+                col = p.to - 1;
+                feet = p.feet;
+                break;
+            }
     }
 }
 

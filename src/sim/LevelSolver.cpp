@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "areas/SpecialThemeController.hpp"
+#include "areas/SpecialThemeOptional.hpp"
 #include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
@@ -13,6 +15,7 @@
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/Time.hpp"
 #include "engine/ui/UiEventSystem.hpp"
+#include "flow/GameOverController.hpp"
 #include "flow/NextLevel.hpp"
 #include "levels/LevelLoader.hpp"
 #include "player/playerLife.hpp"
@@ -28,8 +31,36 @@ struct Attempt {
     bool finished = false;
     long failStep = 0;  // the step the run failed or finished at
     float maxX = -1e9f;
+    // Taps and presses the run made on its own (a special area's way down,
+    // running on after it); written into the script found.
+    std::vector<InputScript::Event> own;
     std::string error;  // the level would not load
 };
+
+// A special area on the way is entered and left as soon as the down button
+// shows (a room is a detour the run need not take).
+bool DownShown() {
+    const SpecialThemeController* areas = SpecialThemeController::Instance.get();
+    const SpecialTheme* area = areas ? areas->CurrentTheme.get() : nullptr;
+    // The button stays up while the passage it started runs.
+    if (!area || areas->downButtonClicked || dynamic_cast<const SpecialThemeOptional*>(area)) return false;
+    auto* ui = UiEventSystem::Instance();
+    return ui && ui->FindNamed("down");
+}
+
+void TapDown(long step, Attempt& a) {
+    if (DownShown() && UiEventSystem::Instance()->ClickNamed("down"))
+        a.own.push_back({step, "down", InputScript::Action::Click, 0});
+}
+
+// Control handed back after a passage drops the held direction: press it again.
+void RunOn(long step, Attempt& a) {
+    auto* ui = UiEventSystem::Instance();
+    if (!ui) return;
+    ui->ReleaseNamed("right");
+    a.own.push_back({step, "right", InputScript::Action::Release, 0});
+    if (ui->PressNamed("right")) a.own.push_back({step, "right", InputScript::Action::Press, 0});
+}
 
 // One replay from the level's start; stops at the finish or the failure.
 Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) {
@@ -48,9 +79,23 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
         GameObject* finish = engine.Find("Finish");
         NextLevel* next = finish ? finish->Get<NextLevel>() : nullptr;
         size_t ev = 0;
+        bool passage = false;  // control taken by a special area's passage
+        // What the run does on its own happens at the start of the next step,
+        // where a script's event for that step would: a frame without a step
+        // may change things after that step's events were applied.
+        long downAt = 0, runOnAt = 0;
         float bestX = -1e9f;
         long bestAt = 0;
         while (loaded && static_cast<long>(Time::StepIndex()) < kMaxSteps) {
+            const long now = static_cast<long>(Time::StepIndex());
+            if (downAt > 0 && now >= downAt) {
+                downAt = 0;
+                TapDown(now, a);
+            }
+            if (runOnAt > 0 && now >= runOnAt) {
+                runOnAt = 0;
+                RunOn(now, a);
+            }
             while (ev < script.events.size() && script.events[ev].step <= static_cast<long>(Time::StepIndex())) {
                 auto& e = script.events[ev++];
                 auto* ui = UiEventSystem::Instance();
@@ -72,8 +117,14 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
                 a.finished = true;
                 break;
             }
-            auto* life = p->Get<playerLife>();
-            if (life && !life->IsActive() && Time::StepIndex() > 5) break;
+            // A passage takes control away too; only a loss ends the try.
+            if (auto* over = p->Get<GameOverController>(); over && over->lossPending) break;
+            const long step = static_cast<long>(Time::StepIndex());
+            const auto* life = p->Get<playerLife>();
+            const bool active = life && life->IsActive();
+            if (passage && active) runOnAt = step + 1;
+            passage = !active && step > 5;
+            if (downAt == 0 && DownShown()) downAt = step + 1;
             if (a.failStep - bestAt > kStuckSteps) break;
         }
     }
@@ -89,8 +140,9 @@ struct Plan {
     };
     std::vector<Jump> jumps;
 
-    InputScript Script() const {
+    InputScript Script(const std::vector<InputScript::Event>& own = {}) const {
         InputScript s;
+        s.events = own;
         s.events.push_back({0, "right", InputScript::Action::Press, 0});
         for (auto& j : jumps) {
             s.events.push_back({j.at, "jump", InputScript::Action::Press, 0});
@@ -103,9 +155,9 @@ struct Plan {
         std::stable_sort(s.events.begin(), s.events.end(), [](auto& a, auto& b) { return a.step < b.step; });
         return s;
     }
-    std::string Text() const {
+    std::string Text(const std::vector<InputScript::Event>& own) const {
         std::string t = "# found by hopscape-sim solve: hold right, jump where the run needs it\n";
-        for (auto& e : Script().events) t += InputScript::Format(e.step, e.button, e.action) + "\n";
+        for (auto& e : Script(own).events) t += InputScript::Format(e.step, e.button, e.action) + "\n";
         return t;
     }
 };
@@ -159,7 +211,7 @@ LevelSolver::Result LevelSolver::Solve(const std::string& level, int maxTries, F
     }
     result.finished = current.finished;
     result.steps = current.failStep;
-    result.script = plan.Text();
+    result.script = plan.Text(current.own);
     return result;
 }
 

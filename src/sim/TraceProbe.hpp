@@ -21,6 +21,9 @@ public:
         // The path platform ridden, by its holder's name (the map object's
         // name, else its kind and id); "" when none.
         std::string platform;
+        // "inside" from landing in a special area until the way out brings
+        // the player back, else "outside".
+        const char* area = "outside";
         // The level's boss: hits still needed (-1 without a boss) and what it
         // is doing: absent, asleep, running, idle, jumping, blinking, dying, dead.
         int bossHitsLeft = -1;

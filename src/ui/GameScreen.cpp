@@ -59,6 +59,8 @@ constexpr Vec2 JumpAt{-40.0f, 40.0f};
 constexpr float JumpSize = 150.0f;
 constexpr Vec2 ShootAt{-210.0f, 40.0f};
 constexpr float ShootSize = 130.0f;
+constexpr Vec2 DownAt{-50.0f, 214.0f};  // over the jump button, under the thumb that jumps
+constexpr float DownSize = 130.0f;
 constexpr Vec2 ToggleAt{0.0f, 24.0f};
 constexpr float ToggleSize = 64.0f;
 
@@ -217,6 +219,8 @@ GameScreen::Elements GameScreen::Build(Scene& scene) {
     ui.right = &PanelWidgets::Button(scene, bottomLeft, "right", "sprites/ui/button_right.svg", {0, 0}, RightAt, {MoveSize, MoveSize});
     ui.jump = &PanelWidgets::Button(scene, bottomRight, "jump", "sprites/ui/button_jump.svg", {1, 0}, JumpAt, {JumpSize, JumpSize});
     ui.shoot = &PanelWidgets::Button(scene, bottomRight, "shoot", "sprites/ui/button_shoot.svg", {1, 0}, ShootAt, {ShootSize, ShootSize});
+    ui.down = &PanelWidgets::Button(scene, bottomRight, GameScreen::DownBinding, "sprites/ui/button_down.svg", {1, 0},
+                                    DownAt, {DownSize, DownSize});
     ui.banner = &BuildBanner(scene, text);
 
     // Outside the groups it hides, or it would hide itself.

@@ -32,6 +32,8 @@ public:
         UiButton* right = nullptr;
         UiButton* jump = nullptr;
         UiButton* shoot = nullptr;
+        // Shown only while the player stands at a special area's way down.
+        UiButton* down = nullptr;
         UiButton* pause = nullptr;
         UiButton* toggle = nullptr;
         UiButton* tutorialButton = nullptr;  // the tutorial overlay itself
@@ -51,6 +53,7 @@ public:
     static constexpr const char* PauseBinding = "pause";
     static constexpr const char* ToggleBinding = "toggle-ui";
     static constexpr const char* TutorialBinding = "tutorial";
+    static constexpr const char* DownBinding = "down";
     static constexpr const char* AnimatorAsset = "anim/gamescreen.json";
     static constexpr const char* BannerAnimatorAsset = "anim/banner.json";
     static constexpr const char* TutorialAnimatorAsset = "anim/tutorial.json";

@@ -21,6 +21,7 @@ const char* KeyName(SDL_Scancode sc) {
         case SDL_SCANCODE_LEFT: case SDL_SCANCODE_A: return "left";
         case SDL_SCANCODE_RIGHT: case SDL_SCANCODE_D: return "right";
         case SDL_SCANCODE_SPACE: case SDL_SCANCODE_W: case SDL_SCANCODE_UP: return "jump";
+        case SDL_SCANCODE_DOWN: case SDL_SCANCODE_S: return "down";
         case SDL_SCANCODE_ESCAPE: return "pause";
         default: return nullptr;
     }
@@ -57,6 +58,7 @@ const char* PadName(Uint8 button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "left";
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "right";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "down";
         case SDL_CONTROLLER_BUTTON_A: return "jump";
         case SDL_CONTROLLER_BUTTON_START: return "pause";
         default: return nullptr;

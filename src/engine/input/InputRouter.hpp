@@ -14,7 +14,8 @@ class UiEventSystem;
 // Phase 1: turns the platform's events of the frame (mouse, touches,
 // keyboard, gamepads) into pointer and named-button events of the UI, so the
 // game sees one kind of input. Keys: arrows or A/D move, Space/W/Up jump,
-// Escape pauses; gamepads: stick or d-pad, south button jumps, start pauses.
+// Down/S goes down, Escape pauses; gamepads: stick or d-pad (down goes
+// down), south button jumps, start pauses.
 // Where those buttons are absent or covered (menus, panels) the arrows, the
 // d-pad, Enter / south and Escape / east / start move and press the focus.
 class InputRouter : public System {
