@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""Composes levels 6 to 40 from the chunk library (chunks.py) along each
+level's four beats, and writes levels/LevelN.tmj directly (open it in Tiled
+to finish it by hand; run this again only for a level not yet hand-edited).
+
+A level's plan names its concept, its four beats (introduce, develop, twist,
+conclude: each a list of chunks) and a pool of supporting chunks. The
+composer strings the beats together with rests between them, adds pool
+chunks (chosen by the level's seed, no harder than the plan allows) into the
+develop and twist beats until the level reaches its length, keeps every chunk
+inside the height band (a step up or down goes in first where needed), sets
+the variable cells by the seed, then evens the gem count out on the rests.
+
+Usage: compose.py [N...]           compose these levels (default: all planned)
+       compose.py --table          rewrite the level table in levels/README.md
+"""
+import json
+import os
+import random
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import chunks  # noqa: E402
+from tmj import Map  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+LEVELS = os.path.join(ROOT, "levels")
+LOWEST, HIGHEST = -5, -1   # ground tops the path may run on
+FLOOR = -6                 # lowest ground top of a dip (the death strip's top is -7)
+PEAK = 0                   # highest ground top of a climb
+
+
+def theme_of(n):
+    if n % 5 == 0:
+        return "castle"
+    return ["forest", "desert", "snow", "candy", "cave"][min((n - 1) // 20, 4)]
+
+
+def target_length(n):
+    return int(150 + (n - 6) * 120 / 34)
+
+
+def target_gems(n):
+    return int(40 + (n - 6) * 60 / 34)
+
+
+def beats(intro, develop, twist, conclude):
+    return [("Introduce", intro), ("Develop", develop), ("Twist", twist), ("Conclude", conclude)]
+
+
+PLANS = {
+    6: dict(concept="Bridges over the pits", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down"],
+            beats=beats(["bridge-pit", "chest-way"], ["bridge-walker", "chest-roof", "bridge-high"],
+                        ["bridge-steps", "chest-ledge"], ["bridge-pit"])),
+    7: dict(concept="Stairs up and down", cap=2, pool=["gap-tap", "walker-flat", "bridge-pit"],
+            beats=beats(["step-up", "step-down", "chest-way"], ["terraces", "chest-roof", "gap-up"],
+                        ["walker-terrace", "chest-gap"], ["walker-stairs-down"])),
+    8: dict(concept="Hedgehog patrols", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down", "terraces"],
+            beats=beats(["hedgehog-flat", "chest-way"], ["hedgehog-dip", "chest-bricks"],
+                        ["walker-pair", "hedgehog-flat", "chest-ledge"], ["hedgehog-dip"])),
+    9: dict(concept="Gem-brick ceilings", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down", "gap-held"],
+            beats=beats(["brick-ceiling", "chest-way"], ["brick-ceiling", "chest-bricks"],
+                        ["tunnel", "chest-gap"], ["brick-ceiling"])),
+    10: dict(concept="Pillars over the moat", cap=3, pool=["gap-tap", "walker-flat", "step-up", "step-down", "tunnel"],
+             beats=beats(["pillars", "chest-way"], ["pillars-rising", "chest-roof"],
+                         ["moat-hedgehog", "chest-ledge"], ["pillars"])),
+    11: dict(concept="Stomp chains", cap=3, pool=["gap-tap", "step-up", "step-down", "bridge-pit", "gap-held"],
+             beats=beats(["walker-flat", "chest-way"], ["walker-pair", "walker-stairs-down", "chest-bricks"],
+                         ["walker-terrace", "bridge-walker", "chest-gap"], ["walker-pair"])),
+    12: dict(concept="Platform islands", cap=3, pool=["walker-flat", "step-up", "step-down", "hedgehog-flat", "gap-held"],
+             beats=beats(["islands", "chest-way"], ["islands", "chest-roof", "gap-held"],
+                         ["islands", "walker-pair", "chest-ledge"], ["islands"])),
+    13: dict(concept="Low ceilings", cap=3, pool=["gap-tap", "walker-flat", "step-up", "step-down", "hedgehog-flat"],
+             beats=beats(["tunnel", "chest-way"], ["tunnel-walker", "chest-bricks"],
+                         ["tunnel", "hedgehog-dip", "chest-gap"], ["tunnel-walker"])),
+    14: dict(concept="Double-jump gaps", cap=3, pool=["walker-flat", "step-up", "step-down", "gap-held", "terraces"],
+             beats=beats(["double-dip", "chest-way"], ["double-dip", "chest-roof", "double-gap"],
+                         ["double-gap", "walker-pair", "chest-ledge"], ["double-gap"])),
+    15: dict(concept="Towers and moats", cap=4, pool=["gap-held", "walker-pair", "step-up", "step-down", "tunnel-walker"],
+             beats=beats(["wall-climb", "chest-way"], ["pillars-rising", "chest-bricks", "moat-hedgehog"],
+                         ["double-gap", "wall-climb", "chest-gap"], ["pillars"])),
+    16: dict(concept="Hedgehogs on the bridges", cap=3,
+             pool=["gap-tap", "walker-flat", "step-up", "step-down", "bridge-high"],
+             beats=beats(["bridge-pit", "bridge-hedgehog", "chest-way"], ["bridge-hedgehog", "chest-roof", "bridge-walker"],
+                         ["bridge-steps", "bridge-hedgehog", "chest-ledge"], ["bridge-hedgehog"])),
+    17: dict(concept="Climb and fall", cap=4, pool=["gap-held", "walker-flat", "hedgehog-flat", "gap-up"],
+             beats=beats(["wall-climb", "chest-way"], ["terraces", "wall-climb", "chest-bricks"],
+                         ["walker-terrace", "walker-stairs-down", "chest-gap"], ["wall-climb"])),
+    18: dict(concept="Pits and patrols", cap=4, pool=["walker-pair", "hedgehog-flat", "step-up", "step-down", "gap-up"],
+             beats=beats(["gap-held", "chest-way"], ["hedgehog-dip", "gap-held", "chest-roof"],
+                         ["islands", "bridge-hedgehog", "chest-ledge"], ["double-gap"])),
+    19: dict(concept="The forest's last test", cap=4,
+             pool=["walker-pair", "hedgehog-dip", "gap-held", "bridge-hedgehog", "tunnel-walker", "islands"],
+             beats=beats(["terraces", "chest-way"], ["double-gap", "bridge-steps", "chest-bricks"],
+                         ["wall-climb", "islands", "hedgehog-dip", "chest-gap"], ["double-gap"])),
+}
+
+
+def registered_kinds():
+    """Kind names declared in the source (`return {"Name", ...}` in *Kind.cpp)."""
+    names = set()
+    for d, _, files in os.walk(os.path.join(ROOT, "src")):
+        for f in files:
+            if f.endswith("Kind.cpp"):
+                for m in re.finditer(r'return\s*\{\s*"(\w+)"', open(os.path.join(d, f), encoding="utf-8").read()):
+                    names.add(m.group(1))
+    return names
+
+
+class Composer:
+    def __init__(self, n, plan):
+        self.n, self.plan = n, plan
+        self.rng = random.Random(1000 + n)
+        self.theme = theme_of(n)
+        self.length = target_length(n)
+        self.map = Map(self.length + 30, self.theme)
+        self.x, self.s = -9, -4
+        self.rests = []   # (x0, x1, top) of each rest's floor, for the gems
+        self.placed = []  # (beat, chunk name, x)
+        self.walker_speed = round(min(1.5 + 0.06 * (n - 6), 2.5), 2)
+        kinds = registered_kinds()
+        self.usable = lambda c: self.theme in c.themes and all(k in kinds for k in c.kinds)
+
+    def flat(self, width, rest=True):
+        for x in range(self.x, self.x + width):
+            self.map.column(x, self.s)
+        if rest:
+            self.rests.append((self.x + 1, self.x + width - 1, self.s))
+        self.x += width
+
+    def place(self, chunk, beat):
+        # Keep the chunk inside the band: a step first where it would leave it.
+        for _ in range(3):
+            if self.s + chunk.low < FLOOR or self.s + chunk.exit < LOWEST:
+                self.place(chunks.BY_NAME["step-up"], beat)
+            elif self.s + chunk.high > PEAK or self.s + chunk.exit > HIGHEST:
+                self.place(chunks.BY_NAME["step-down"], beat)
+            else:
+                break
+        for dx, dy, ch in chunk.cells(self.rng):
+            x, top = self.x + dx, self.s + dy
+            if ch == "#":
+                self.map.column(x, top)
+            elif ch in chunks.TERRAIN:
+                self.map.cell(x, top, chunks.TERRAIN[ch])
+            elif ch == "w":
+                self.map.point("Walker", x + 0.5, top - 0.5, moveSpeed=float(self.walker_speed))
+            elif ch == "b":
+                self.map.point("GemBrick", x + 0.5, top - 0.5, gems=5)
+            elif ch in chunks.CHARS:
+                self.map.point(chunks.CHARS[ch], x + 0.5, top - 0.5)
+        self.placed.append((beat, chunk.name, self.x))
+        self.x += chunk.width
+        self.s += chunk.exit
+
+    def sequence(self):
+        """The beats with pool chunks added until the level is long enough."""
+        seq = [(beat, [chunks.BY_NAME[c] for c in names]) for beat, names in self.plan["beats"]]
+        seq = [(b, [c for c in cs if self.usable(c)]) for b, cs in seq]
+        pool = [chunks.BY_NAME[c] for c in self.plan["pool"]]
+        pool = [c for c in pool if self.usable(c) and c.difficulty <= self.plan["cap"]]
+
+        def total():
+            return sum(c.width + 2 for _, cs in seq for c in cs) + 9 * len(seq) + 15 + 16
+        turn = 0
+        while pool and total() < self.length - 12:
+            c = self.rng.choice(pool)
+            beat = seq[1 + turn % 2][1]
+            beat.insert(self.rng.randrange(len(beat) + 1), c)
+            turn += 1
+        return seq
+
+    def compose(self):
+        m = self.map
+        m.column(-10, 8)  # the left wall
+        self.flat(15)
+        m.point("PlayerStart", -4.5, self.s + 1.25)
+        rest_every = 30 if self.n < 20 else 45
+        since = 0
+        for i, (beat, cs) in enumerate(self.sequence()):
+            for c in cs:
+                if since >= rest_every:
+                    self.flat(7)
+                    since = 0
+                self.place(c, beat)
+                since += c.width
+            self.flat(8 if i < 3 else 7)
+            since = 0
+            # Beats meet at different heights, so the level climbs and falls.
+            if i < 3:
+                turn = self.rng.choice(["step-up", "step-down", None])
+                if turn == "step-up" and self.s + 2 <= HIGHEST - 1:
+                    self.place(chunks.BY_NAME["step-up"], beat)
+                elif turn == "step-down" and self.s - 2 >= LOWEST:
+                    self.place(chunks.BY_NAME["step-down"], beat)
+        # A short run to the finish on level ground.
+        while self.s < -4:
+            self.place(chunks.BY_NAME["step-up"], "Conclude")
+        while self.s > -3:
+            self.place(chunks.BY_NAME["step-down"], "Conclude")
+        self.flat(max(10, self.length - self.x), rest=True)
+        finish_x = self.x - 1
+        self.flat(8, rest=False)
+        m.rect("Finish", finish_x, 8, 1, 8 - self.s)
+        m.rect("DeathZone", -10, -7, finish_x + 30, 3)
+        m.width = self.x + 10 + 2
+        self.even_gems()
+        self.finish_x = finish_x + 0.5
+        return m
+
+    def even_gems(self):
+        want = target_gems(self.n)
+        slots = [(x, top) for x0, x1, top in self.rests for x in range(x0, x1, 1)
+                 if (x, top + 1) not in self.map.cells]
+        self.rng.shuffle(slots)
+        # Trails on the floor of the rests: taken by walking, never a leap.
+        taken = set()
+        while self.map.count("Gem") < want and slots:
+            x, top = slots.pop()
+            if (x, top) in taken or -4.5 < x < -3.5:
+                continue
+            taken.add((x, top))
+            self.map.point("Gem", x + 0.5, top + 0.5)
+
+
+def kinds_in(path):
+    d = json.load(open(path, encoding="utf-8"))
+    used = set()
+    for l in d["layers"]:
+        if l["type"] == "objectgroup":
+            used |= {o["type"] for o in l["objects"]}
+        elif any(l["data"]):
+            used |= {p["value"] for p in l.get("properties", []) if p["name"] == "layer"}
+    return used
+
+
+def compose_level(n):
+    c = Composer(n, PLANS[n])
+    m = c.compose()
+    m.write(os.path.join(LEVELS, f"Level{n}.tmj"))
+    info = {"n": n, "theme": c.theme, "concept": c.plan["concept"], "length": round(c.finish_x),
+            "gems": m.count("Gem"), "chests": m.count("Chest"),
+            "beats": {b: [name for bb, name, _ in c.placed if bb == b] for b, _ in c.plan["beats"]}}
+    return info
+
+
+def write_info(infos):
+    path = os.path.join(HERE, "levels.json")
+    old = json.load(open(path)) if os.path.exists(path) else {}
+    for i in infos:
+        old[str(i["n"])] = i
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(old, f, indent=1, sort_keys=True)
+        f.write("\n")
+
+
+def beat_text(names):
+    out = []
+    for name in names:
+        if name.startswith("chest") or (out and out[-1] == name):
+            continue
+        out.append(name)
+    return ", ".join(out)
+
+
+def table():
+    info = json.load(open(os.path.join(HERE, "levels.json")))
+    slack_path = os.path.join(LEVELS, "solutions", "slack.json")
+    slack = json.load(open(slack_path)) if os.path.exists(slack_path) else {}
+    rows = ["| # | Theme | Concept: introduce / develop / twist / conclude | Length | Gems | Chests | Kinds first met | Slack |",
+            "|---|---|---|---|---|---|---|---|"]
+    seen = set()
+    for n in range(1, 41):
+        path = os.path.join(LEVELS, f"Level{n}.tmj")
+        if not os.path.exists(path):
+            rows.append(f"| {n} | {theme_of(n)} | not built yet | | | | | |")
+            continue
+        kinds = kinds_in(path) - {"PlayerStart", "Finish", "DeathZone"}
+        new = sorted(kinds - seen)
+        seen |= kinds
+        s = slack.get(str(n))
+        slack_txt = "" if s is None else (f"{s}" if s >= 0 else "none")
+        i = info.get(str(n))
+        if i:
+            b = i["beats"]
+            concept = f"**{i['concept']}**: " + " / ".join(beat_text(b[k]) for k in
+                                                           ("Introduce", "Develop", "Twist", "Conclude"))
+            rows.append(f"| {n} | {i['theme']} | {concept} | {i['length']} | {i['gems']} | {i['chests']} | "
+                        f"{', '.join(new)} | {slack_txt} |")
+        else:
+            d = json.load(open(path))
+            objs = [o for l in d["layers"] if l["type"] == "objectgroup" for o in l["objects"]]
+            fin = [o for o in objs if o["type"] == "Finish"][0]
+            length = round(fin["x"] / 64 - 10 + 0.5)
+            gems = sum(o["type"] == "Gem" for o in objs)
+            chests = sum(o["type"] == "Chest" for o in objs)
+            rows.append(f"| {n} | {theme_of(n)} | (hand-made, tools/levelgen/design.py) | {length} | {gems} | "
+                        f"{chests} | {', '.join(new)} | {slack_txt} |")
+    readme = os.path.join(LEVELS, "README.md")
+    text = open(readme, encoding="utf-8").read()
+    start, end = "<!-- level table: tools/levelgen/compose.py --table -->", "<!-- end of level table -->"
+    block = start + "\n" + "\n".join(rows) + "\n" + end
+    if start in text:
+        text = text[:text.index(start)] + block + text[text.index(end) + len(end):]
+    else:
+        text = text.rstrip("\n") + "\n\n## Level table\n\n" + block + "\n"
+    open(readme, "w", encoding="utf-8").write(text)
+
+
+def main(args):
+    if args == ["--table"]:
+        table()
+        return
+    ns = [int(a) for a in args] or sorted(PLANS)
+    infos = [compose_level(n) for n in ns]
+    write_info(infos)
+    for i in infos:
+        print(f"Level{i['n']}: {i['theme']}, length {i['length']}, {i['gems']} gems, {i['chests']} chests")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
