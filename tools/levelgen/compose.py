@@ -52,14 +52,14 @@ def beats(intro, develop, twist, conclude):
 
 PLANS = {
     6: dict(concept="Bridges over the pits", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down"],
-            beats=beats(["bridge-pit", "chest-way"], ["bridge-walker", "chest-roof", "bridge-high"],
+            beats=beats(["bridge-pit", "chest-way"], ["bridge-walker", "chest-roof"],
                         ["bridge-steps", "chest-ledge"], ["bridge-pit"])),
     7: dict(concept="Stairs up and down", cap=2, pool=["gap-tap", "walker-flat", "bridge-pit"],
-            beats=beats(["step-up", "step-down", "chest-way"], ["terraces", "chest-roof", "gap-up"],
+            beats=beats(["step-up", "step-down", "chest-way"], ["terraces", "chest-roof"],
                         ["walker-terrace", "chest-gap"], ["walker-stairs-down"])),
     8: dict(concept="Hedgehog patrols", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down", "terraces"],
             beats=beats(["hedgehog-flat", "chest-way"], ["hedgehog-dip", "chest-bricks"],
-                        ["walker-pair", "hedgehog-flat", "chest-ledge"], ["hedgehog-dip"])),
+                        ["hedgehog-flat", "walker-flat", "chest-ledge"], ["hedgehog-dip"])),
     9: dict(concept="Gem-brick ceilings", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down", "gap-held"],
             beats=beats(["brick-ceiling", "chest-way"], ["brick-ceiling", "chest-bricks"],
                         ["tunnel", "chest-gap"], ["brick-ceiling"])),
@@ -68,10 +68,10 @@ PLANS = {
                          ["moat-hedgehog", "chest-ledge"], ["pillars"])),
     11: dict(concept="Stomp chains", cap=3, pool=["gap-tap", "step-up", "step-down", "bridge-pit", "gap-held"],
              beats=beats(["walker-flat", "chest-way"], ["walker-pair", "walker-stairs-down", "chest-bricks"],
-                         ["walker-terrace", "bridge-walker", "chest-gap"], ["walker-pair"])),
+                         ["walker-terrace", "chest-gap"], ["walker-pair"])),
     12: dict(concept="Platform islands", cap=3, pool=["walker-flat", "step-up", "step-down", "hedgehog-flat", "gap-held"],
-             beats=beats(["islands", "chest-way"], ["islands", "chest-roof", "gap-held"],
-                         ["islands", "walker-pair", "chest-ledge"], ["islands"])),
+             beats=beats(["islands", "chest-way"], ["islands", "chest-roof"],
+                         ["islands", "chest-ledge"], ["islands"])),
     13: dict(concept="Low ceilings", cap=3, pool=["gap-tap", "walker-flat", "step-up", "step-down", "hedgehog-flat"],
              beats=beats(["tunnel", "chest-way"], ["tunnel-walker", "chest-bricks"],
                          ["tunnel", "hedgehog-dip", "chest-gap"], ["tunnel-walker"])),
@@ -86,7 +86,7 @@ PLANS = {
              beats=beats(["bridge-pit", "bridge-hedgehog", "chest-way"], ["bridge-hedgehog", "chest-roof", "bridge-walker"],
                          ["bridge-steps", "bridge-hedgehog", "chest-ledge"], ["bridge-hedgehog"])),
     17: dict(concept="Climb and fall", cap=4, pool=["gap-held", "walker-flat", "hedgehog-flat", "gap-up"],
-             beats=beats(["wall-climb", "chest-way"], ["terraces", "wall-climb", "chest-bricks"],
+             beats=beats(["wall-climb", "chest-way"], ["wall-climb", "chest-bricks"],
                          ["walker-terrace", "walker-stairs-down", "chest-gap"], ["wall-climb"])),
     18: dict(concept="Pits and patrols", cap=4, pool=["walker-pair", "hedgehog-flat", "step-up", "step-down", "gap-up"],
              beats=beats(["gap-held", "chest-way"], ["hedgehog-dip", "gap-held", "chest-roof"],
@@ -94,7 +94,69 @@ PLANS = {
     19: dict(concept="The forest's last test", cap=4,
              pool=["walker-pair", "hedgehog-dip", "gap-held", "bridge-hedgehog", "tunnel-walker", "islands"],
              beats=beats(["terraces", "chest-way"], ["double-gap", "bridge-steps", "chest-bricks"],
-                         ["wall-climb", "islands", "hedgehog-dip", "chest-gap"], ["double-gap"])),
+                         ["wall-climb", "hedgehog-dip", "chest-gap"], ["double-gap"])),
+    # The desert: terrain concepts with the kinds on hand; its own kinds
+    # (red bugs, crocodiles, stones, falling blocks, path platforms) join
+    # these plans as they land.
+    21: dict(concept="Dunes", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down", "hedgehog-flat"],
+             beats=beats(["dunes", "chest-way"], ["dunes", "chest-roof"],
+                         ["dunes", "chest-gap"], ["dunes"])),
+    22: dict(concept="Ruined columns", cap=2, pool=["gap-tap", "dunes", "step-up", "step-down", "walker-pair"],
+             beats=beats(["columns", "chest-way"], ["columns", "chest-bricks", "gap-tap"],
+                         ["columns", "tunnel", "chest-ledge"], ["columns"])),
+    23: dict(concept="Sunken basins", cap=3, pool=["dunes", "gap-held", "hedgehog-flat", "columns"],
+             beats=beats(["basin", "chest-way"], ["basin", "chest-roof", "walker-pair"],
+                         ["basin", "hedgehog-dip", "chest-gap"], ["basin"])),
+    24: dict(concept="Mesas", cap=3, pool=["dunes", "walker-pair", "step-down", "gap-held", "columns"],
+             beats=beats(["mesas", "chest-way"], ["mesas", "chest-bricks", "gap-up"],
+                         ["mesas", "double-gap", "chest-ledge"], ["mesas"])),
+    25: dict(concept="The gatehouses", cap=3, pool=["pillars", "gap-chain", "walker-pair", "columns"],
+             beats=beats(["gatehouse", "chest-way"], ["gatehouse", "chest-roof"],
+                         ["gatehouse", "moat-hedgehog", "chest-gap"], ["gatehouse"])),
+    26: dict(concept="Pyramids", cap=3, pool=["dunes", "gap-held", "walker-pair", "hedgehog-flat"],
+             beats=beats(["pyramid", "chest-way"], ["pyramid", "chest-roof", "basin"],
+                         ["pyramid", "gap-chain", "chest-ledge"], ["pyramid"])),
+    27: dict(concept="Oasis bridges", cap=3, pool=["dunes", "gap-held", "columns", "bridge-high"],
+             beats=beats(["bridge-pit", "oasis-bridge", "chest-way"], ["oasis-bridge", "chest-bricks", "bridge-steps"],
+                         ["oasis-bridge", "bridge-hedgehog", "chest-gap"], ["oasis-bridge"])),
+    28: dict(concept="Jump rhythms", cap=3, pool=["dunes", "walker-pair", "columns", "mesas"],
+             beats=beats(["gap-chain", "chest-way"], ["gap-chain", "chest-roof", "gap-held"],
+                         ["gap-chain", "islands", "chest-ledge"], ["gap-chain"])),
+    29: dict(concept="Hedgehog herds", cap=3, pool=["dunes", "gap-held", "basin", "columns", "step-up", "step-down"],
+             beats=beats(["hedgehog-flat", "chest-way"], ["hedgehog-pair", "chest-bricks", "hedgehog-dip"],
+                         ["hedgehog-pair", "bridge-hedgehog", "chest-gap"], ["hedgehog-pair"])),
+    30: dict(concept="Keeps over the moat", cap=4, pool=["pillars", "gap-chain", "gatehouse", "columns", "walker-pair"],
+             beats=beats(["keep-stairs", "chest-way"], ["keep-stairs", "chest-bricks"],
+                         ["keep-stairs", "moat-hedgehog", "double-gap", "chest-ledge"], ["keep-stairs"])),
+    31: dict(concept="Mesas and bridges", cap=3, pool=["dunes", "walker-pair", "gap-chain", "hedgehog-flat", "columns"],
+             beats=beats(["mesas", "chest-way"], ["mesas", "bridge-walker", "chest-roof"],
+                         ["bridge-steps", "chest-gap"], ["oasis-bridge"])),
+    32: dict(concept="Low ruins", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "columns", "basin"],
+             beats=beats(["tunnel", "chest-way"], ["tunnel-walker", "columns", "chest-bricks"],
+                         ["tunnel-walker", "hedgehog-dip", "chest-ledge"], ["tunnel-walker"])),
+    33: dict(concept="Double jumps in the dunes", cap=4, pool=["dunes", "walker-pair", "gap-chain", "basin", "mesas"],
+             beats=beats(["double-dip", "chest-way"], ["double-gap", "dunes", "chest-roof"],
+                         ["double-gap", "hedgehog-pair", "chest-gap"], ["double-gap"])),
+    34: dict(concept="Floating islands", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "mesas", "columns"],
+             beats=beats(["islands", "chest-way"], ["islands", "basin", "chest-bricks"],
+                         ["islands", "double-gap", "chest-ledge"], ["islands"])),
+    35: dict(concept="Towers of the desert keep", cap=4,
+             pool=["pillars-rising", "gap-chain", "gatehouse", "wall-climb", "hedgehog-pair"],
+             beats=beats(["wall-climb", "chest-way"], ["keep-stairs", "wall-climb", "chest-roof"],
+                         ["pillars-rising", "moat-hedgehog", "double-gap", "chest-gap"], ["keep-stairs"])),
+    36: dict(concept="Pyramid fields", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "basin", "walker-pair"],
+             beats=beats(["pyramid", "chest-way"], ["pyramid", "chest-bricks"],
+                         ["pyramid", "double-gap", "chest-ledge"], ["pyramid", "gap-chain"])),
+    37: dict(concept="Basins and bridges", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "columns", "mesas"],
+             beats=beats(["basin", "chest-way"], ["oasis-bridge", "chest-roof"],
+                         ["bridge-steps", "bridge-hedgehog", "chest-gap"], ["basin", "oasis-bridge"])),
+    38: dict(concept="The long climb", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "columns", "double-gap"],
+             beats=beats(["terraces", "chest-way"], ["wall-climb", "chest-bricks"],
+                         ["mesas", "wall-climb", "chest-ledge"], ["walker-stairs-down"])),
+    39: dict(concept="The desert's last test", cap=5,
+             pool=["gap-chain", "hedgehog-pair", "oasis-bridge", "mesas", "double-gap", "islands", "basin"],
+             beats=beats(["dunes", "chest-way"], ["mesas", "double-gap", "chest-roof"],
+                         ["oasis-bridge", "hedgehog-pair", "chest-gap"], ["gap-chain", "double-gap"])),
 }
 
 
@@ -119,6 +181,7 @@ class Composer:
         self.x, self.s = -9, -4
         self.rests = []   # (x0, x1, top) of each rest's floor, for the gems
         self.placed = []  # (beat, chunk name, x)
+        self.hardness = min(1.0, max(0.0, (n - 4) / 12 if n < 20 else (n - 19) / 10))
         self.walker_speed = round(min(1.5 + 0.06 * (n - 6), 2.5), 2)
         kinds = registered_kinds()
         self.usable = lambda c: self.theme in c.themes and all(k in kinds for k in c.kinds)
@@ -139,7 +202,7 @@ class Composer:
                 self.place(chunks.BY_NAME["step-down"], beat)
             else:
                 break
-        for dx, dy, ch in chunk.cells(self.rng):
+        for dx, dy, ch in chunk.cells(self.rng, self.hardness):
             x, top = self.x + dx, self.s + dy
             if ch == "#":
                 self.map.column(x, top)
@@ -177,7 +240,7 @@ class Composer:
         m.column(-10, 8)  # the left wall
         self.flat(15)
         m.point("PlayerStart", -4.5, self.s + 1.25)
-        rest_every = 30 if self.n < 20 else 45
+        rest_every = 40 if self.n < 20 else 50
         since = 0
         for i, (beat, cs) in enumerate(self.sequence()):
             for c in cs:
@@ -200,7 +263,7 @@ class Composer:
             self.place(chunks.BY_NAME["step-up"], "Conclude")
         while self.s > -3:
             self.place(chunks.BY_NAME["step-down"], "Conclude")
-        self.flat(max(10, self.length - self.x), rest=True)
+        self.flat(max(8, self.length - self.x), rest=True)
         finish_x = self.x - 1
         self.flat(8, rest=False)
         m.rect("Finish", finish_x, 8, 1, 8 - self.s)
@@ -208,7 +271,22 @@ class Composer:
         m.width = self.x + 10 + 2
         self.even_gems()
         self.finish_x = finish_x + 0.5
+        self.check_gems()
         return m
+
+    def check_gems(self):
+        """Every gem in open air, at most 5.5 over something to jump from
+        (a running double jump's reach), inside the view."""
+        solid = self.map.cells
+        for o in self.map.objects:
+            if o["type"] != "Gem":
+                continue
+            x, y = int(o["x"] - 0.5), o["y"]
+            if (x, int(y + 0.5)) in solid or y > 5.6:
+                raise SystemExit(f"Level{self.n}: the gem at ({o['x']}, {y}) is in terrain or above the view")
+            floors = [t for (cx, t) in solid if abs(cx - x) <= 5 and t <= y]
+            if not floors or y - max(floors) > 5.5:
+                raise SystemExit(f"Level{self.n}: the gem at ({o['x']}, {y}) is out of reach")
 
     def even_gems(self):
         want = target_gems(self.n)
@@ -242,7 +320,10 @@ def compose_level(n):
     m.write(os.path.join(LEVELS, f"Level{n}.tmj"))
     info = {"n": n, "theme": c.theme, "concept": c.plan["concept"], "length": round(c.finish_x),
             "gems": m.count("Gem"), "chests": m.count("Chest"),
-            "beats": {b: [name for bb, name, _ in c.placed if bb == b] for b, _ in c.plan["beats"]}}
+            "beats": {b: [name for bb, name, _ in c.placed if bb == b] for b, _ in c.plan["beats"]},
+            "difficulty": round(sum(d) / len(d), 1) if (d := [chunks.BY_NAME[name].difficulty for _, name, _ in c.placed
+                                                             if chunks.BY_NAME[name].role == "play"
+                                                             and name not in ("step-up", "step-down")]) else 0}
     return info
 
 
@@ -259,7 +340,7 @@ def write_info(infos):
 def beat_text(names):
     out = []
     for name in names:
-        if name.startswith("chest") or (out and out[-1] == name):
+        if name.startswith("chest") or name in ("step-up", "step-down") or (out and out[-1] == name):
             continue
         out.append(name)
     return ", ".join(out)
@@ -269,13 +350,14 @@ def table():
     info = json.load(open(os.path.join(HERE, "levels.json")))
     slack_path = os.path.join(LEVELS, "solutions", "slack.json")
     slack = json.load(open(slack_path)) if os.path.exists(slack_path) else {}
-    rows = ["| # | Theme | Concept: introduce / develop / twist / conclude | Length | Gems | Chests | Kinds first met | Slack |",
-            "|---|---|---|---|---|---|---|---|"]
+    rows = ["| # | Theme | Concept: introduce / develop / twist / conclude | Length | Gems | Chests | Kinds first met "
+            "| Chunks | Slack |",
+            "|---|---|---|---|---|---|---|---|---|"]
     seen = set()
     for n in range(1, 41):
         path = os.path.join(LEVELS, f"Level{n}.tmj")
         if not os.path.exists(path):
-            rows.append(f"| {n} | {theme_of(n)} | not built yet | | | | | |")
+            rows.append(f"| {n} | {theme_of(n)} | not built yet | | | | | | |")
             continue
         kinds = kinds_in(path) - {"PlayerStart", "Finish", "DeathZone"}
         new = sorted(kinds - seen)
@@ -288,7 +370,7 @@ def table():
             concept = f"**{i['concept']}**: " + " / ".join(beat_text(b[k]) for k in
                                                            ("Introduce", "Develop", "Twist", "Conclude"))
             rows.append(f"| {n} | {i['theme']} | {concept} | {i['length']} | {i['gems']} | {i['chests']} | "
-                        f"{', '.join(new)} | {slack_txt} |")
+                        f"{', '.join(new)} | {i.get('difficulty', '')} | {slack_txt} |")
         else:
             d = json.load(open(path))
             objs = [o for l in d["layers"] if l["type"] == "objectgroup" for o in l["objects"]]
@@ -297,7 +379,7 @@ def table():
             gems = sum(o["type"] == "Gem" for o in objs)
             chests = sum(o["type"] == "Chest" for o in objs)
             rows.append(f"| {n} | {theme_of(n)} | (hand-made, tools/levelgen/design.py) | {length} | {gems} | "
-                        f"{chests} | {', '.join(new)} | {slack_txt} |")
+                        f"{chests} | {', '.join(new)} | | {slack_txt} |")
     readme = os.path.join(LEVELS, "README.md")
     text = open(readme, encoding="utf-8").read()
     start, end = "<!-- level table: tools/levelgen/compose.py --table -->", "<!-- end of level table -->"
