@@ -1,4 +1,5 @@
 #pragma once
+#include "enemies/Killable.hpp"
 #include "engine/Component.hpp"
 #include "engine/Ref.hpp"
 #include "engine/physics/Physics.hpp"
@@ -15,7 +16,7 @@ class WakeUp;
 // it; it is knocked out when the ground under it vanishes near the player.
 // Its two child triggers (SnailDie on top, PlayerDieBySnail round the body)
 // decide what a touch does and call the operations here.
-class EnemyMovement : public Component {
+class EnemyMovement : public Component, public Killable {
 public:
     static constexpr float ProbeLength = 1.0f;  // world units straight down from each marker
     static constexpr float KnockOutDistance =
@@ -26,6 +27,8 @@ public:
 
     void OnSetup() override;
     void OnStep() override;
+
+    bool IsKilled() const override { return diedForever; }
 
     bool IsEnemyDeath() const { return died; }
     bool IsDiedForever() const { return diedForever; }

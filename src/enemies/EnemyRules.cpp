@@ -1,7 +1,9 @@
 #include "enemies/EnemyRules.hpp"
 
 #include "core/GameObjects.hpp"
+#include "core/SoundManager.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
@@ -16,6 +18,10 @@ bool EnemyRules::IsAnanas(const Collider& other) { return other.gameObject().Com
 bool EnemyRules::IsStomping(const GameObject& player, double threshold) {
     const Rigidbody* rb = player.Get<Rigidbody>();
     return rb && static_cast<double>(rb->velocity().y) < threshold;
+}
+
+void EnemyRules::PlayEnemyDie() {
+    if (SoundManager* sounds = SoundManager::Instance.get()) SoundManager::PlaySound(sounds->EnemyDie.get());
 }
 
 }  // namespace hop

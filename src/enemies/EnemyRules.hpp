@@ -22,6 +22,8 @@ public:
     // Whether the player object is falling fast enough to stomp. The velocity
     // is compared widened to double, as the threshold is a double.
     static bool IsStomping(const GameObject& player, double threshold = StompVelocity);
+    // The one sound enemies play themselves, for stomps and most deaths.
+    static void PlayEnemyDie();
 
     EnemyRules() = delete;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "enemies/Killable.hpp"
 #include "engine/Component.hpp"
 #include "engine/Ref.hpp"
 #include "engine/physics/Physics.hpp"
@@ -12,7 +13,7 @@ class WakeUp;
 // The hedgehog: walks between walls, walks off edges and falls, and cannot be
 // stomped: any touch costs the player a life. Only a pineapple or the shield
 // bubble kills it.
-class Jez : public Component {
+class Jez : public Component, public Killable {
 public:
     static constexpr float FallingVelocity = -0.5f;  // world units per second: falling faster holds a turn
     static constexpr float RemovalY = -10.0f;        // world y below which it is gone
@@ -21,6 +22,7 @@ public:
     void OnStep() override;
     void OnTriggerEnter(Collider& other) override;
 
+    bool IsKilled() const override { return died; }
     bool IsEnemyDeath() const { return died; }
     // Falls through the ground at deathVelocity, untouchable, and is
     // switched off diedInterval later.

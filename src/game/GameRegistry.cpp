@@ -1,5 +1,6 @@
 #include "game/GameRegistry.hpp"
 
+#include "blocks/BlockKinds.hpp"
 #include "core/GameConfiguration.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
@@ -30,6 +31,7 @@ void GameRegistry::RegisterKinds() {
     EnemyKinds::Register(kinds);
     PickupKinds::Register(kinds);
     HazardKinds::Register(kinds);
+    BlockKinds::Register(kinds);
     KindRegistry::Get().Adopt(kinds);
 }
 

@@ -1,6 +1,7 @@
 #include "player/PlayerStartCoordinates.hpp"
 
 #include "areas/CameraPolygonController.hpp"
+#include "blocks/CloudsController.hpp"
 #include "boosts/CheckPointController.hpp"
 #include "core/GameObjects.hpp"
 #include "core/PlayerInfo.hpp"
@@ -38,8 +39,9 @@ void PlayerStartCoordinates::OnSetup() {
         zone->SetPolygonPoints(left, right, ZoneTop, ZoneBottom);
     }
     if (ObjectsController* objects = ObjectsController::Instance.get()) objects->SetEdgePositions(left, right);
-    if (ThemeController* themes = ThemeController::Instance.get())
-        themes->SetThemeBackground(ThemeController::GetThemeCurrentScene());
+    const Theme theme = ThemeController::GetThemeCurrentScene();
+    if (ThemeController* themes = ThemeController::Instance.get()) themes->SetThemeBackground(theme);
+    if (CloudsController* clouds = CloudsController::Instance.get()) clouds->UpdateClouds(theme);
 
     if (Restore* restore = p ? p->Get<Restore>() : nullptr) {
         auto* flag = p->Get<CheckPointController>();

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "blocks/PathPlatform.hpp"
+#include "blocks/PlatformDescending.hpp"
 #include "boosts/AnanasController.hpp"
 #include "boosts/ShieldController.hpp"
 #include "bosses/HealthBarController.hpp"
@@ -90,9 +92,17 @@ void Restore::RestorePlayer() {
     if (auto* life = o.Get<playerLife>()) life->Restore();
     if (auto* gameOver = o.Get<GameOverController>()) gameOver->Begin();
     if (auto* loop = o.Get<GameLoopController>()) loop->PlayGameLoop();
-    if (auto* run = o.Get<player>()) run->platformPlayer = {};
+    if (auto* run = o.Get<player>()) {
+        // Both sides of a ride that the game over cut short are cleared:
+        // left set, the respawned player would be carried and could jump in
+        // mid-air.
+        if (auto* jump = o.Get<playerJump>()) jump->onMovingPlatform = false;
+        if (auto* path = dynamic_cast<PathPlatform*>(run->platformPlayer.get())) path->playerOnPlatform = false;
+        run->platformPlayer = {};
+    }
     o.SetPosition({lastX, lastY});
-    // Descending platforms go back to their start here once the level has them.
+    for (const Ref<PlatformDescending>& platform : descendingPlatforms)
+        if (PlatformDescending* d = platform.get()) d->RestorePosition();
     if (UIAnimation* ui = UIAnimation::Instance.get()) ui->StartShowUIAnimation();
     if (CollisionController* c = Collision()) c->SetPlayerTransformPosition(lastX, lastY);
     // Objects around the new position wake at once, not on the next pass.

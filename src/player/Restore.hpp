@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/Component.hpp"
 #include "engine/Ref.hpp"
 
@@ -6,6 +8,7 @@ namespace hop {
 
 class CollisionController;
 class GameObject;
+class PlatformDescending;
 class UiImage;
 
 // Owns how a run starts and continues: the ordered reset of every per-run
@@ -40,6 +43,9 @@ public:
     Ref<GameObject> movement;    // the level banner; set in the scene
     Ref<UiImage> fadePanelGame;  // set in the scene
     Ref<CollisionController> collisionController;
+    // Every descending platform of the level, registered on its set-up; the
+    // respawn puts each back, asleep or not.
+    std::vector<Ref<PlatformDescending>> descendingPlatforms;
 
 private:
     CollisionController* Collision();

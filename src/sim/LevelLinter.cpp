@@ -1,10 +1,12 @@
 #include "sim/LevelLinter.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
+#include "levels/PathHolder.hpp"
 #include "core/SceneLoader.hpp"
 #include "engine/Engine.hpp"
 #include "engine/platform/Settings.hpp"
@@ -15,6 +17,8 @@
 
 namespace hop {
 namespace {
+constexpr float PlatformHalfWidth = 1.5f;  // world units: path and descending platforms are 3 wide
+
 std::string Fmt(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
@@ -36,6 +40,24 @@ std::vector<std::vector<float>> Surfaces(const TiledMap& map) {
     for (int col = 0; col < map.width; ++col)
         for (int row = 0; row < map.height; ++row)
             if (solid[col][row] && (row == 0 || !solid[col][row - 1])) tops[col].push_back(map.originY - row);
+    // Moving and sinking platforms: a top wherever the platform comes, 1.5
+    // either side of its centre.
+    auto addTop = [&](float fromX, float toX, float top) {
+        const int first = static_cast<int>(std::floor(fromX - PlatformHalfWidth - map.originX));
+        const int last = static_cast<int>(std::ceil(toX + PlatformHalfWidth - map.originX)) - 1;
+        for (int col = std::max(first, 0); col <= last && col < map.width; ++col) tops[col].push_back(top);
+    };
+    for (const MapObject& o : map.objects) {
+        if (o.kind == "DescendingPlatform") addTop(o.position.x, o.position.x, o.position.y + 0.5f);
+        if (o.kind != "PathPlatform") continue;
+        const size_t n = o.points.size();
+        for (size_t i = 0; i < n; ++i) {
+            const Vec2 a = o.points[i];
+            const Vec2 b = o.points[(i + 1) % n];
+            addTop(a.x, a.x, a.y);  // the marker is the platform's top
+            if (a.y == b.y && (i + 1 < n || o.closedPath)) addTop(std::min(a.x, b.x), std::max(a.x, b.x), a.y);
+        }
+    }
     return tops;
 }
 }  // namespace
@@ -120,6 +142,15 @@ std::vector<LevelLinter::Finding> LevelLinter::Lint(const std::string& path) {
     if (finishes != 1) out.push_back({true, path + ": " + std::to_string(finishes) + " finishes; a level has one"});
     if (deathZones < 1) out.push_back({true, path + ": no death zone; a fall would never end the run"});
     CheckPath(*map, out);
+    // A diagonal leg would be flown horizontally and then jumped up or down
+    // in one step.
+    for (const MapObject& o : map->objects) {
+        if (o.kind != "PathPlatform" && o.kind != "Saw") continue;
+        const std::string leg = PathHolder::CheckLegs(o);
+        if (!leg.empty())
+            out.push_back({true, path + ": object " + std::to_string(o.id) + " (" + o.kind + "): " + leg +
+                                     "; neighbouring points must share x or y"});
+    }
 
     // It must build as the game builds it: kinds, properties, the template.
     Time::ResetForTests();

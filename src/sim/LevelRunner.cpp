@@ -6,6 +6,7 @@
 #include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
+#include "enemies/KilledEnemies.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
 #include "engine/platform/AnalyticsOutbox.hpp"
@@ -217,9 +218,10 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
                 TraceProbe::Read(s);
                 const int awake = ObjectsController::Instance ? ObjectsController::Instance->AwakeCount() : 0;
                 ReadOutcome(outcome);
-                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"rate_prompt\":%s,\"awake\":%d,\"gems\":%d}\n",
+                const int killed = KilledEnemies::Count(engine.scene());
+                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"rate_prompt\":%s,\"awake\":%d,\"gems\":%d,\"enemies_killed\":%d}\n",
                              static_cast<unsigned long long>(Time::StepIndex()), s.x, s.y, outcome.name.c_str(),
-                             outcome.stars, outcome.gemsEarned, outcome.ratePrompt ? "true" : "false", awake, s.gems);
+                             outcome.stars, outcome.gemsEarned, outcome.ratePrompt ? "true" : "false", awake, s.gems, killed);
             }
         }
     }

@@ -10,12 +10,23 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "flow/Scores.hpp"
 #include "player/CollisionController.hpp"
+#include "player/PlatformBase.hpp"
 #include "player/Progress.hpp"
 #include "player/TimeController.hpp"
 #include "player/player.hpp"
 #include "player/playerLife.hpp"
 
 namespace hop {
+namespace {
+// A name as a JSON string's content: quotes, backslashes and control
+// characters (a designer may type anything) become underscores.
+std::string JsonSafe(const std::string& name) {
+    std::string out = name.substr(0, 120);
+    for (char& c : out)
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) c = '_';
+    return out;
+}
+}  // namespace
 
 bool TraceProbe::Read(Sample& s) {
     if (!GameObjects::Instance) return false;
@@ -28,7 +39,14 @@ bool TraceProbe::Read(Sample& s) {
         s.vx = rb->velocity().x;
         s.vy = rb->velocity().y;
     }
-    if (auto* pl = p->Get<player>()) s.horizontal = pl->horizontal;
+    s.platform.clear();
+    if (auto* pl = p->Get<player>()) {
+        s.horizontal = pl->horizontal;
+        if (PlatformBase* ridden = pl->platformPlayer.get()) {
+            GameObject& o = ridden->gameObject();
+            s.platform = o.parent() ? o.parent()->name() : o.name();
+        }
+    }
     if (auto* life = p->Get<playerLife>()) {
         s.active = life->IsActive();
         s.lives = life->livesLeft;
@@ -58,14 +76,16 @@ bool TraceProbe::Read(Sample& s) {
 }
 
 std::string TraceProbe::Line(long step, double t, const Sample& s) {
-    char buf[384];
+    char buf[512];
     std::snprintf(buf, sizeof buf,
                   "{\"step\":%ld,\"t\":%.2f,\"x\":%.4f,\"y\":%.4f,\"vx\":%.4f,\"vy\":%.4f,\"ground\":\"%s\","
                   "\"horizontal\":%.4f,\"jumping\":%s,\"falling\":%s,\"active\":%s,\"lives\":%d,"
-                  "\"shield\":%s,\"unstoppable\":%s,\"gems\":%d,\"pineapples\":%d,\"seconds_left\":%d,\"progress\":%d}",
+                  "\"shield\":%s,\"unstoppable\":%s,\"gems\":%d,\"pineapples\":%d,\"seconds_left\":%d,\"progress\":%d,"
+                  "\"platform\":\"%s\"}",
                   step, t, s.x, s.y, s.vx, s.vy, s.ground, s.horizontal, s.jumping ? "true" : "false",
                   s.falling ? "true" : "false", s.active ? "true" : "false", s.lives, s.shield ? "true" : "false",
-                  s.unstoppable ? "true" : "false", s.gems, s.pineapples, s.secondsLeft, s.progress);
+                  s.unstoppable ? "true" : "false", s.gems, s.pineapples, s.secondsLeft, s.progress,
+                  JsonSafe(s.platform).c_str());
     return buf;
 }
 

@@ -17,6 +17,9 @@ public:
         int pineapples = 0;  // left to throw
         int secondsLeft = 0;  // the level timer
         int progress = 0;     // the percentage shown
+        // The path platform ridden, by its holder's name (the map object's
+        // name, else its kind and id); "" when none.
+        std::string platform;
     };
     static bool Read(Sample& out);  // false without a player
     // One trace line (no newline) for physics step `step` at time `t`.

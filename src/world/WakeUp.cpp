@@ -27,4 +27,12 @@ void WakeUp::Wake() {
     gameObject().SetPosition({x, y});
 }
 
+void WakeUp::OverwriteSaved(Vec2 position, Vec2 velocity) {
+    if (!sleeped) return;
+    x = position.x;
+    y = position.y;
+    velX = velocity.x;
+    velY = velocity.y;
+}
+
 }  // namespace hop

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.hpp"
+#include "engine/Math.hpp"
 #include "engine/Ref.hpp"
 
 namespace hop {
@@ -17,6 +18,9 @@ public:
     // Called by the activation when the object comes back (after activating
     // it, or just before for static objects).
     virtual void Wake();
+    // Replaces the state saved by the last sleep, so an object put back
+    // while asleep wakes where it was put (nothing saved: nothing to do).
+    void OverwriteSaved(Vec2 position, Vec2 velocity);
 
     // Killed, collected or broken: the activation never wakes it again.
     bool finishedForever = false;

@@ -149,6 +149,22 @@ TEST_F(WalkerTest, GetsUpAfterItsIntervalInTheDirectionItHad) {
     EXPECT_FLOAT_EQ(walkerObject->Get<Rigidbody>()->velocity().x, -1.5f);
 }
 
+TEST_F(WalkerTest, TheSnailIsTheWalkerUnderItsOtherName) {
+    Load({"              ",  //
+          "##############"},
+         {Start(12.5f), {"Snail", {6.5f, 1.5f}, {{"moveSpeed", Float(2.0)}}}});
+    EXPECT_FLOAT_EQ(walkerObject->Get<Rigidbody>()->velocity().x, -2.0f);
+    const ObjectKind* snail = KindRegistry::Get().Find("Snail");
+    const ObjectKind* walkerKind = KindRegistry::Get().Find("Walker");
+    ASSERT_NE(snail, nullptr);
+    ASSERT_NE(walkerKind, nullptr);
+    ASSERT_EQ(snail->properties.size(), walkerKind->properties.size());
+    for (size_t i = 0; i < snail->properties.size(); ++i) {
+        EXPECT_EQ(snail->properties[i].name, walkerKind->properties[i].name);
+        EXPECT_EQ(snail->properties[i].defaultValue.floatValue, walkerKind->properties[i].defaultValue.floatValue);
+    }
+}
+
 struct KnockOutCase {
     const char* name;
     float playerDistance;

@@ -10,9 +10,11 @@
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/UiButton.hpp"
+#include "levels/KindRegistry.hpp"
 #include "levels/LevelContext.hpp"
 #include "game/LevelTemplate.hpp"
 #include "levels/KindRegistry.hpp"
+#include "game/LevelTemplate.hpp"
 #include "player/playerLife.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/TerrainRows.hpp"
@@ -29,6 +31,9 @@ protected:
         Vec2 at;  // the centre of the object's cell (the map's point)
         MapProperties properties = {};
         Vec2 size = {0.0f, 0.0f};  // a rectangle's size; none for a point
+        // A polyline's points in world units (a polygon's with `closed`).
+        std::vector<Vec2> points = {};
+        bool closed = false;
     };
 
     GameLevelFixture() : store(SettingsStore::Open(":memory:")) {
@@ -45,10 +50,11 @@ protected:
     }
 
     // Bottom terrain row spans y 0 to 1 unless `origin` moves it.
+    // The scene is "Level" + `levelNumber` (its theme follows from it).
     void LoadLevel(const std::vector<std::string>& rows, std::vector<Place> objects, Vec2 origin = {0.0f, 0.0f}) {
-        Load("Level1", [&](Scene& s) {
+        Load("Level" + std::to_string(levelNumber), [&](Scene& s) {
             TiledMap map;
-            LevelContext level(s, map, 1);
+            LevelContext level(s, map, levelNumber);
             std::string error;
             ASSERT_TRUE(LevelTemplate::Build(level, error)) << error;
             TerrainRows::Build(s, rows, origin);
@@ -59,6 +65,9 @@ protected:
                 m.position = p.at;
                 m.properties = p.properties;
                 m.size = p.size;
+                m.points = p.points;
+                m.closedPath = p.closed;
+                m.id = static_cast<int>(map.objects.size());
                 const ObjectKind* kind = KindRegistry::Get().Find(p.kind);
                 ASSERT_NE(kind, nullptr) << p.kind;
                 MapProperties values;
@@ -113,6 +122,7 @@ protected:
         body->SetVelocity({0.0f, 0.0f});
     }
 
+    int levelNumber = 1;  // set before LoadLevel for another theme
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<GameServices> services;
     GameObject* playerObject = nullptr;
