@@ -51,112 +51,110 @@ def beats(intro, develop, twist, conclude):
 
 
 PLANS = {
-    6: dict(concept="Bridges over the pits", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down"],
-            beats=beats(["bridge-pit", "chest-way"], ["bridge-walker", "chest-roof"],
-                        ["bridge-steps", "chest-ledge"], ["bridge-pit"])),
-    7: dict(concept="Stairs up and down", cap=2, pool=["gap-tap", "walker-flat", "bridge-pit"],
-            beats=beats(["step-up", "step-down", "chest-way"], ["terraces", "chest-roof"],
-                        ["walker-terrace", "chest-gap"], ["walker-stairs-down"])),
-    8: dict(concept="Hedgehog patrols", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down", "terraces"],
+    6: dict(concept="Snails on the bridges", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down"],
+            beats=beats(["bridge-pit", "walker-flat", "chest-way"], ["bridge-walker", "chest-roof"],
+                        ["bridge-steps", "chest-ledge"], ["bridge-walker"])),
+    7: dict(concept="Blue bugs", cap=2, pool=["gap-tap", "walker-flat", "bridge-pit", "step-up", "step-down"],
+            beats=beats(["bugs-flat", "chest-way"], ["bug-ledges", "chest-roof"],
+                        ["terraces", "bugs-flat", "chest-gap"], ["bug-ledges"])),
+    8: dict(concept="Hedgehog patrols", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down", "bugs-flat"],
             beats=beats(["hedgehog-flat", "chest-way"], ["hedgehog-dip", "chest-bricks"],
-                        ["hedgehog-flat", "walker-flat", "chest-ledge"], ["hedgehog-dip"])),
+                        ["hedgehog-flat", "bugs-flat", "chest-ledge"], ["hedgehog-dip"])),
     9: dict(concept="Gem-brick ceilings", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down", "gap-held"],
             beats=beats(["brick-ceiling", "chest-way"], ["brick-ceiling", "chest-bricks"],
                         ["tunnel", "chest-gap"], ["brick-ceiling"])),
-    10: dict(concept="Pillars over the moat", cap=3, pool=["gap-tap", "walker-flat", "step-up", "step-down", "tunnel"],
-             beats=beats(["pillars", "chest-way"], ["pillars-rising", "chest-roof"],
-                         ["moat-hedgehog", "chest-ledge"], ["pillars"])),
-    11: dict(concept="Stomp chains", cap=3, pool=["gap-tap", "step-up", "step-down", "bridge-pit", "gap-held"],
-             beats=beats(["walker-flat", "chest-way"], ["walker-pair", "walker-stairs-down", "chest-bricks"],
-                         ["walker-terrace", "chest-gap"], ["walker-pair"])),
-    12: dict(concept="Platform islands", cap=3, pool=["walker-flat", "step-up", "step-down", "hedgehog-flat", "gap-held"],
-             beats=beats(["islands", "chest-way"], ["islands", "chest-roof"],
-                         ["islands", "chest-ledge"], ["islands"])),
-    13: dict(concept="Low ceilings", cap=3, pool=["gap-tap", "walker-flat", "step-up", "step-down", "hedgehog-flat"],
-             beats=beats(["tunnel", "chest-way"], ["tunnel-walker", "chest-bricks"],
-                         ["tunnel", "hedgehog-dip", "chest-gap"], ["tunnel-walker"])),
-    14: dict(concept="Double-jump gaps", cap=3, pool=["walker-flat", "step-up", "step-down", "gap-held", "terraces"],
+    10: dict(concept="Moving nails on the ramparts", cap=3, pool=["gap-tap", "walker-flat", "step-up", "tunnel"],
+             beats=beats(["moving-nails", "chest-way"], ["pillars", "moving-nails", "chest-roof"],
+                         ["nail-moat", "chest-ledge"], ["pillars-rising"])),
+    11: dict(concept="Springs", cap=3, pool=["gap-tap", "bugs-flat", "bridge-pit", "walker-flat"],
+             beats=beats(["spring-gems", "chest-way"], ["bug-ledges", "spring-gems", "terraces", "chest-bricks"],
+                         ["spring-chest", "walker-terrace"], ["spring-gems"])),
+    12: dict(concept="Fixed saws", cap=3, pool=["walker-flat", "step-up", "step-down", "hedgehog-flat", "gap-tap"],
+             beats=beats(["saw-hop", "chest-way"], ["saw-hop", "saw-steps", "chest-roof"],
+                         ["saw-gap", "chest-ledge"], ["saw-steps"])),
+    13: dict(concept="Nail beds", cap=3, pool=["gap-tap", "walker-flat", "step-up", "step-down", "bugs-flat"],
+             beats=beats(["nail-bed", "chest-way"], ["nail-pit", "nail-bed", "chest-bricks"],
+                         ["tunnel-walker", "nail-pit", "chest-gap"], ["nail-bed"])),
+    14: dict(concept="Double-jump gaps", cap=3, pool=["walker-flat", "step-up", "step-down", "gap-held", "saw-hop"],
              beats=beats(["double-dip", "chest-way"], ["double-dip", "chest-roof", "double-gap"],
                          ["double-gap", "walker-pair", "chest-ledge"], ["double-gap"])),
-    15: dict(concept="Towers and moats", cap=4, pool=["gap-held", "walker-pair", "step-up", "step-down", "tunnel-walker"],
-             beats=beats(["wall-climb", "chest-way"], ["pillars-rising", "chest-bricks", "moat-hedgehog"],
-                         ["double-gap", "wall-climb", "chest-gap"], ["pillars"])),
-    16: dict(concept="Hedgehogs on the bridges", cap=3,
-             pool=["gap-tap", "walker-flat", "step-up", "step-down", "bridge-high"],
+    15: dict(concept="Towers and nail moats", cap=4, pool=["gap-held", "walker-pair", "moving-nails", "tunnel-walker"],
+             beats=beats(["wall-climb", "chest-way"], ["pillars-rising", "chest-bricks", "nail-moat"],
+                         ["double-gap", "wall-climb", "chest-gap"], ["nail-moat"])),
+    16: dict(concept="Hedgehogs on the bridges", cap=3, pool=["gap-tap", "bugs-flat", "saw-hop", "bridge-high"],
              beats=beats(["bridge-pit", "bridge-hedgehog", "chest-way"], ["bridge-hedgehog", "chest-roof", "bridge-walker"],
                          ["bridge-steps", "bridge-hedgehog", "chest-ledge"], ["bridge-hedgehog"])),
-    17: dict(concept="Climb and fall", cap=4, pool=["gap-held", "walker-flat", "hedgehog-flat", "gap-up"],
-             beats=beats(["wall-climb", "chest-way"], ["wall-climb", "chest-bricks"],
+    17: dict(concept="Climb and fall", cap=4, pool=["gap-held", "nail-bed", "hedgehog-flat", "gap-up"],
+             beats=beats(["wall-climb", "chest-way"], ["saw-steps", "wall-climb", "chest-bricks"],
                          ["walker-terrace", "walker-stairs-down", "chest-gap"], ["wall-climb"])),
-    18: dict(concept="Pits and patrols", cap=4, pool=["walker-pair", "hedgehog-flat", "step-up", "step-down", "gap-up"],
-             beats=beats(["gap-held", "chest-way"], ["hedgehog-dip", "gap-held", "chest-roof"],
-                         ["islands", "bridge-hedgehog", "chest-ledge"], ["double-gap"])),
+    18: dict(concept="Pits and patrols", cap=4, pool=["bugs-flat", "hedgehog-flat", "step-up", "step-down", "nail-bed"],
+             beats=beats(["gap-held", "chest-way"], ["hedgehog-dip", "bug-ledges", "chest-roof"],
+                         ["islands", "bridge-hedgehog", "chest-ledge"], ["nail-pit"])),
     19: dict(concept="The forest's last test", cap=4,
-             pool=["walker-pair", "hedgehog-dip", "gap-held", "bridge-hedgehog", "tunnel-walker", "islands"],
-             beats=beats(["terraces", "chest-way"], ["double-gap", "bridge-steps", "chest-bricks"],
-                         ["wall-climb", "hedgehog-dip", "chest-gap"], ["double-gap"])),
-    # The desert: terrain concepts with the kinds on hand; its own kinds
-    # (red bugs, crocodiles, stones, falling blocks, path platforms) join
-    # these plans as they land.
-    21: dict(concept="Dunes", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down", "hedgehog-flat"],
-             beats=beats(["dunes", "chest-way"], ["dunes", "chest-roof"],
-                         ["dunes", "chest-gap"], ["dunes"])),
-    22: dict(concept="Ruined columns", cap=2, pool=["gap-tap", "dunes", "step-up", "step-down", "walker-pair"],
+             pool=["bug-ledges", "hedgehog-dip", "saw-gap", "bridge-hedgehog", "tunnel-walker", "nail-pit"],
+             beats=beats(["terraces", "chest-way"], ["double-gap", "saw-steps", "chest-bricks"],
+                         ["spring-chest", "wall-climb", "nail-pit"], ["double-gap"])),
+    # The desert: its falling stones, falling and shield blocks and special
+    # areas are not on hand yet; they join these plans as they land.
+    21: dict(concept="Red bugs in the dunes", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down"],
+             beats=beats(["red-bugs", "chest-way"], ["dunes", "chest-roof"],
+                         ["chest-gap", "red-bugs"], ["dunes"])),
+    22: dict(concept="Ruined columns", cap=2, pool=["gap-tap", "dunes", "red-bugs", "walker-pair"],
              beats=beats(["columns", "chest-way"], ["columns", "chest-bricks", "gap-tap"],
                          ["columns", "tunnel", "chest-ledge"], ["columns"])),
-    23: dict(concept="Sunken basins", cap=3, pool=["dunes", "gap-held", "hedgehog-flat", "columns"],
-             beats=beats(["basin", "chest-way"], ["basin", "chest-roof", "walker-pair"],
-                         ["basin", "hedgehog-dip", "chest-gap"], ["basin"])),
-    24: dict(concept="Mesas", cap=3, pool=["dunes", "walker-pair", "step-down", "gap-held", "columns"],
+    23: dict(concept="Crocodile pits", cap=3, pool=["dunes", "red-bugs", "hedgehog-flat", "columns"],
+             beats=beats(["croc-pit", "chest-way"], ["croc-pit", "chest-roof", "basin"],
+                         ["croc-pits", "chest-gap"], ["croc-pit"])),
+    24: dict(concept="Mesas", cap=3, pool=["dunes", "walker-pair", "red-bugs", "gap-held", "croc-pit"],
              beats=beats(["mesas", "chest-way"], ["mesas", "chest-bricks", "gap-up"],
                          ["mesas", "double-gap", "chest-ledge"], ["mesas"])),
-    25: dict(concept="The gatehouses", cap=3, pool=["pillars", "gap-chain", "walker-pair", "columns"],
+    25: dict(concept="The gatehouses", cap=3, pool=["pillars", "gap-chain", "moving-nails", "columns"],
              beats=beats(["gatehouse", "chest-way"], ["gatehouse", "chest-roof"],
-                         ["gatehouse", "moat-hedgehog", "chest-gap"], ["gatehouse"])),
-    26: dict(concept="Pyramids", cap=3, pool=["dunes", "gap-held", "walker-pair", "hedgehog-flat"],
-             beats=beats(["pyramid", "chest-way"], ["pyramid", "chest-roof", "basin"],
-                         ["pyramid", "gap-chain", "chest-ledge"], ["pyramid"])),
-    27: dict(concept="Oasis bridges", cap=3, pool=["dunes", "gap-held", "columns", "bridge-high"],
+                         ["gatehouse", "nail-moat", "chest-gap"], ["gatehouse"])),
+    26: dict(concept="Path-platform lifts", cap=3, pool=["dunes", "red-bugs", "croc-pit", "gap-held"],
+             beats=beats(["path-lift", "chest-way"], ["path-lift", "chest-roof", "basin"],
+                         ["path-crossing", "path-lift"], ["path-lift"])),
+    27: dict(concept="Oasis bridges", cap=3, pool=["dunes", "gap-held", "columns", "red-bugs"],
              beats=beats(["bridge-pit", "oasis-bridge", "chest-way"], ["oasis-bridge", "chest-bricks", "bridge-steps"],
                          ["oasis-bridge", "bridge-hedgehog", "chest-gap"], ["oasis-bridge"])),
-    28: dict(concept="Jump rhythms", cap=3, pool=["dunes", "walker-pair", "columns", "mesas"],
-             beats=beats(["gap-chain", "chest-way"], ["gap-chain", "chest-roof", "gap-held"],
-                         ["gap-chain", "islands", "chest-ledge"], ["gap-chain"])),
-    29: dict(concept="Hedgehog herds", cap=3, pool=["dunes", "gap-held", "basin", "columns", "step-up", "step-down"],
+    28: dict(concept="Jump rhythms", cap=3, pool=["dunes", "walker-pair", "croc-pit", "mesas"],
+             beats=beats(["gap-chain", "chest-way"], ["gap-chain", "chest-roof", "croc-pit"],
+                         ["gap-chain", "croc-pits", "chest-ledge"], ["gap-chain"])),
+    29: dict(concept="Hedgehog herds", cap=3, pool=["dunes", "red-bugs", "basin", "columns", "croc-pit"],
              beats=beats(["hedgehog-flat", "chest-way"], ["hedgehog-pair", "chest-bricks", "hedgehog-dip"],
                          ["hedgehog-pair", "bridge-hedgehog", "chest-gap"], ["hedgehog-pair"])),
-    30: dict(concept="Keeps over the moat", cap=4, pool=["pillars", "gap-chain", "gatehouse", "columns", "walker-pair"],
-             beats=beats(["keep-stairs", "chest-way"], ["keep-stairs", "chest-bricks"],
-                         ["keep-stairs", "moat-hedgehog", "double-gap", "chest-ledge"], ["keep-stairs"])),
-    31: dict(concept="Mesas and bridges", cap=3, pool=["dunes", "walker-pair", "gap-chain", "hedgehog-flat", "columns"],
+    30: dict(concept="Keeps over the nail moats", cap=4, pool=["pillars", "gap-chain", "gatehouse", "moving-nails"],
+             beats=beats(["keep-stairs", "chest-way"], ["keep-stairs", "nail-moat", "chest-bricks"],
+                         ["keep-stairs", "moving-nails", "chest-ledge"], ["keep-stairs"])),
+    31: dict(concept="Mesas and bridges", cap=3, pool=["dunes", "red-bugs", "gap-chain", "croc-pit", "path-lift"],
              beats=beats(["mesas", "chest-way"], ["mesas", "bridge-walker", "chest-roof"],
-                         ["bridge-steps", "chest-gap"], ["oasis-bridge"])),
-    32: dict(concept="Low ruins", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "columns", "basin"],
+                         ["bridge-steps", "path-crossing"], ["oasis-bridge"])),
+    32: dict(concept="Low ruins", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "red-bugs", "croc-pit"],
              beats=beats(["tunnel", "chest-way"], ["tunnel-walker", "columns", "chest-bricks"],
                          ["tunnel-walker", "hedgehog-dip", "chest-ledge"], ["tunnel-walker"])),
-    33: dict(concept="Double jumps in the dunes", cap=4, pool=["dunes", "walker-pair", "gap-chain", "basin", "mesas"],
+    33: dict(concept="Double jumps in the dunes", cap=4, pool=["dunes", "red-bugs", "gap-chain", "basin", "croc-pit"],
              beats=beats(["double-dip", "chest-way"], ["double-gap", "dunes", "chest-roof"],
                          ["double-gap", "hedgehog-pair", "chest-gap"], ["double-gap"])),
-    34: dict(concept="Floating islands", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "mesas", "columns"],
+    34: dict(concept="Floating islands", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "path-lift", "croc-pit"],
              beats=beats(["islands", "chest-way"], ["islands", "basin", "chest-bricks"],
-                         ["islands", "double-gap", "chest-ledge"], ["islands"])),
+                         ["islands", "path-crossing"], ["islands"])),
     35: dict(concept="Towers of the desert keep", cap=4,
-             pool=["pillars-rising", "gap-chain", "gatehouse", "wall-climb", "hedgehog-pair"],
-             beats=beats(["wall-climb", "chest-way"], ["keep-stairs", "wall-climb", "chest-roof"],
-                         ["pillars-rising", "moat-hedgehog", "double-gap", "chest-gap"], ["keep-stairs"])),
-    36: dict(concept="Pyramid fields", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "basin", "walker-pair"],
+             pool=["pillars-rising", "gap-chain", "gatehouse", "moving-nails", "hedgehog-pair"],
+             beats=beats(["wall-climb", "chest-way"], ["keep-stairs", "nail-moat", "chest-roof"],
+                         ["pillars-rising", "moving-nails", "chest-gap"], ["keep-stairs"])),
+    36: dict(concept="Pyramid fields", cap=4, pool=["dunes", "gap-chain", "red-bugs", "croc-pits", "path-lift"],
              beats=beats(["pyramid", "chest-way"], ["pyramid", "chest-bricks"],
-                         ["pyramid", "double-gap", "chest-ledge"], ["pyramid", "gap-chain"])),
-    37: dict(concept="Basins and bridges", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "columns", "mesas"],
+                         ["pyramid", "croc-pits", "chest-ledge"], ["pyramid", "gap-chain"])),
+    37: dict(concept="Basins and bridges", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "red-bugs", "croc-pit"],
              beats=beats(["basin", "chest-way"], ["oasis-bridge", "chest-roof"],
                          ["bridge-steps", "bridge-hedgehog", "chest-gap"], ["basin", "oasis-bridge"])),
-    38: dict(concept="The long climb", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "columns", "double-gap"],
+    38: dict(concept="The long climb", cap=4, pool=["dunes", "gap-chain", "red-bugs", "croc-pit", "path-lift"],
              beats=beats(["terraces", "chest-way"], ["wall-climb", "chest-bricks"],
-                         ["mesas", "wall-climb", "chest-ledge"], ["walker-stairs-down"])),
+                         ["mesas", "path-crossing"], ["walker-stairs-down"])),
     39: dict(concept="The desert's last test", cap=5,
-             pool=["gap-chain", "hedgehog-pair", "oasis-bridge", "mesas", "double-gap", "islands", "basin"],
-             beats=beats(["dunes", "chest-way"], ["mesas", "double-gap", "chest-roof"],
-                         ["oasis-bridge", "hedgehog-pair", "chest-gap"], ["gap-chain", "double-gap"])),
+             pool=["gap-chain", "hedgehog-pair", "oasis-bridge", "croc-pits", "double-gap", "red-bugs", "path-lift"],
+             beats=beats(["dunes", "chest-way"], ["mesas", "croc-pits", "chest-roof"],
+                         ["oasis-bridge", "hedgehog-pair", "chest-gap"], ["croc-pit"])),
 }
 
 
@@ -166,7 +164,8 @@ def registered_kinds():
     for d, _, files in os.walk(os.path.join(ROOT, "src")):
         for f in files:
             if f.endswith("Kind.cpp"):
-                for m in re.finditer(r'return\s*\{\s*"(\w+)"', open(os.path.join(d, f), encoding="utf-8").read()):
+                text = open(os.path.join(d, f), encoding="utf-8").read()
+                for m in re.finditer(r'(?:return\s*\{|\.name\s*=)\s*"(\w+)"', text):
                     names.add(m.group(1))
     return names
 
@@ -183,7 +182,7 @@ class Composer:
         self.placed = []  # (beat, chunk name, x)
         self.hardness = min(1.0, max(0.0, (n - 4) / 12 if n < 20 else (n - 19) / 10))
         self.walker_speed = round(min(1.5 + 0.06 * (n - 6), 2.5), 2)
-        kinds = registered_kinds()
+        self.kinds = kinds = registered_kinds()
         self.usable = lambda c: self.theme in c.themes and all(k in kinds for k in c.kinds)
 
     def flat(self, width, rest=True):
@@ -195,7 +194,13 @@ class Composer:
 
     def place(self, chunk, beat):
         # Keep the chunk inside the band: a step first where it would leave it.
+        while chunk.base is not None and self.s != chunk.base:
+            d = chunk.base - self.s
+            step = "step-up" if d >= 2 else "ledge-up" if d == 1 else "step-down" if d <= -2 else "ledge-down"
+            self.place(chunks.BY_NAME[step], beat)
         for _ in range(3):
+            if chunk.base is not None:
+                break
             if self.s + chunk.low < FLOOR or self.s + chunk.exit < LOWEST:
                 self.place(chunks.BY_NAME["step-up"], beat)
             elif self.s + chunk.high > PEAK or self.s + chunk.exit > HIGHEST:
@@ -209,11 +214,16 @@ class Composer:
             elif ch in chunks.TERRAIN:
                 self.map.cell(x, top, chunks.TERRAIN[ch])
             elif ch == "w":
-                self.map.point("Walker", x + 0.5, top - 0.5, moveSpeed=float(self.walker_speed))
+                kind = "Snail" if self.theme == "forest" and "Snail" in self.kinds else "Walker"
+                self.map.point(kind, x + 0.5, top - 0.5, moveSpeed=float(self.walker_speed))
             elif ch == "b":
                 self.map.point("GemBrick", x + 0.5, top - 0.5, gems=5)
             elif ch in chunks.CHARS:
                 self.map.point(chunks.CHARS[ch], x + 0.5, top - 0.5)
+        for kind, points in chunk.paths:
+            (px, py), rest = points[0], points[1:]
+            self.map.polyline(kind, self.x + px, self.s + py, [(qx - px, qy - py) for qx, qy in points],
+                              speed=2.0)
         self.placed.append((beat, chunk.name, self.x))
         self.x += chunk.width
         self.s += chunk.exit
@@ -363,7 +373,7 @@ def table():
         new = sorted(kinds - seen)
         seen |= kinds
         s = slack.get(str(n))
-        slack_txt = "" if s is None else (f"{s}" if s >= 0 else "none")
+        slack_txt = "" if s is None else (f"{s}" if s < 10 else "10+")
         i = info.get(str(n))
         if i:
             b = i["beats"]
@@ -383,7 +393,12 @@ def table():
     readme = os.path.join(LEVELS, "README.md")
     text = open(readme, encoding="utf-8").read()
     start, end = "<!-- level table: tools/levelgen/compose.py --table -->", "<!-- end of level table -->"
-    block = start + "\n" + "\n".join(rows) + "\n" + end
+    intro = ("Written by `tools/levelgen/compose.py --table`. Concept: the level's idea, then the chunks of its "
+             "four beats (steps and chests left out). Kinds first met: kinds and terrain layers no earlier level "
+             "uses. Chunks: the mean difficulty (1 to 5) of its rhythm groups. Slack: the tightest press of the "
+             "shipped solution, in physics steps it may move either way and still finish "
+             "(`tools/levelgen/slack.py`; 10+ where every press has at least 10).")
+    block = start + "\n" + intro + "\n\n" + "\n".join(rows) + "\n" + end
     if start in text:
         text = text[:text.index(start)] + block + text[text.index(end) + len(end):]
     else:

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """How forgiving a level's solution is: moves each jump press of
-levels/solutions/LevelN.txt (with its release) earlier and later, one
+levels/solutions/LevelN.txt (with its release, and a double jump that
+follows it in the air) earlier and later, one
 replay per try, and reports for each press how many steps it may move
 either way and still finish. The level's figure is the smallest of them
 (the tightest press), written to levels/solutions/slack.json for the level
@@ -12,6 +13,7 @@ works), rewrites the solution, then measures.
 
 Usage: slack.py [--sim PATH] [--max STEPS] [--center] N...
 """
+import fcntl
 import json
 import os
 import subprocess
@@ -45,22 +47,33 @@ def finishes(sim, n, events):
         return '"outcome":"finished"' in out
 
 
+AIRTIME = 30  # a press this soon after another is its double jump: it moves with it
+
+
 def presses(events):
-    """(press index, release index or None) for every jump press."""
-    out = []
+    """For every jump press, the indices that move with it: the press, its
+    release, and a double jump pressed while it is still in the air (a
+    player times a double jump from the jump, not from the clock)."""
+    jumps = []
     for i, (_, what) in enumerate(events):
         if what == "jump":
             rel = next((j for j in range(i + 1, len(events)) if events[j][1] == "-jump"), None)
-            out.append((i, rel))
+            jumps.append([i] + ([rel] if rel is not None else []))
+    out = []
+    for k, group in enumerate(jumps):
+        moving = list(group)
+        for later in jumps[k + 1:]:
+            if events[later[0]][0] - events[group[0]][0] > AIRTIME:
+                break
+            moving += later
+        out.append(moving)
     return out
 
 
 def shifted(events, press, delta):
     ev = [list(e) for e in events]
-    i, rel = press
-    ev[i][0] += delta
-    if rel is not None:
-        ev[rel][0] += delta
+    for i in press:
+        ev[i][0] += delta
     return ev
 
 
@@ -125,18 +138,22 @@ def main(args):
     if not args:
         sys.exit(__doc__)
     path = os.path.join(SOLUTIONS, "slack.json")
-    table = json.load(open(path)) if os.path.exists(path) else {}
     for a in args:
         if centering:
             center(sim, int(a), 24)
             if not finishes(sim, int(a), parse(os.path.join(SOLUTIONS, f"Level{a}.txt"))):
                 sys.exit(f"Level{a}: the centred solution no longer finishes")
         each = level_slack(sim, int(a), most)
-        table[a] = min(each) if each else most
-        print(f"Level{a}: tightest press {table[a]} steps (of {len(each)} presses: {each})")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(table, f, indent=1, sort_keys=True)
-        f.write("\n")
+        tightest = min(each) if each else most
+        print(f"Level{a}: tightest press {tightest} steps (of {len(each)} presses: {each})")
+        # Several levels may be measured at once: update the table under a lock.
+        with open(path + ".lock", "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            table = json.load(open(path)) if os.path.exists(path) else {}
+            table[a] = tightest
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(table, f, indent=1, sort_keys=True)
+                f.write("\n")
 
 
 if __name__ == "__main__":
