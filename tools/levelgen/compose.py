@@ -94,6 +94,13 @@ PLANS = {
              pool=["bug-ledges", "hedgehog-dip-wide", "saw-gap", "bridge-hedgehog", "tunnel-walker", "nail-pit"],
              beats=beats(["terraces", "chest-way"], ["double-gap", "saw-steps", "chest-bricks"],
                          ["spring-chest", "wall-climb", "nail-pit"], ["double-gap"])),
+    # A draft: the arena composes, but no solution beats the dragon yet (it
+    # blinks after each hit, so a fight needs timed shots and stomps), so
+    # the level is not shipped; compose it by number to work on it.
+    20: dict(concept="The red dragon's keep", cap=2, boss=("RedDragon",), length=130, draft=True,
+             pool=["moving-nails", "pillars"],
+             beats=beats(["moving-nails", "chest-way"], ["pillars", "chest-roof"],
+                         ["nail-moat", "chest-ledge"], [])),
     # The desert: its falling stones, falling and shield blocks and special
     # areas are not on hand yet; they join these plans as they land.
     21: dict(concept="Red bugs in the dunes", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down"],
@@ -175,7 +182,7 @@ class Composer:
         self.n, self.plan = n, plan
         self.rng = random.Random(1000 + n)
         self.theme = theme_of(n)
-        self.length = target_length(n)
+        self.length = plan.get("length", target_length(n))
         self.map = Map(self.length + 30, self.theme)
         self.x, self.s = -9, -4
         self.rests = []   # (x0, x1, top) of each rest's floor, for the gems
@@ -228,6 +235,18 @@ class Composer:
         self.x += chunk.width
         self.s += chunk.exit
 
+    def arena(self, boss, width=26):
+        """The boss's arena: a flat floor between two gates, the boss in its
+        right half, a pineapple near each gate; then only a short run."""
+        self.flat(4, rest=False)
+        x0 = self.x
+        self.flat(width, rest=False)
+        self.map.rect("BossArena", x0, self.s + 8, width, 8)
+        self.map.point(boss, x0 + width - 7.5, self.s + 0.5)
+        self.map.point("BossPineapple", x0 + 3.5, self.s + 1.0)
+        self.map.point("BossPineapple", x0 + width - 3.5, self.s + 1.0)
+        self.placed.append(("Conclude", "arena", x0))
+
     def sequence(self):
         """The beats with pool chunks added until the level is long enough."""
         seq = [(beat, [chunks.BY_NAME[c] for c in names]) for beat, names in self.plan["beats"]]
@@ -273,6 +292,8 @@ class Composer:
             self.place(chunks.BY_NAME["step-up"], "Conclude")
         while self.s > -3:
             self.place(chunks.BY_NAME["step-down"], "Conclude")
+        if "boss" in self.plan:
+            self.arena(*self.plan["boss"])
         self.flat(max(8, self.length - self.x), rest=True)
         finish_x = self.x - 1
         self.flat(8, rest=False)
@@ -332,7 +353,7 @@ def compose_level(n):
             "gems": m.count("Gem"), "chests": m.count("Chest"),
             "beats": {b: [name for bb, name, _ in c.placed if bb == b] for b, _ in c.plan["beats"]},
             "difficulty": round(sum(d) / len(d), 1) if (d := [chunks.BY_NAME[name].difficulty for _, name, _ in c.placed
-                                                             if chunks.BY_NAME[name].role == "play"
+                                                             if name in chunks.BY_NAME and chunks.BY_NAME[name].role == "play"
                                                              and name not in ("step-up", "step-down")]) else 0}
     return info
 
@@ -410,7 +431,7 @@ def main(args):
     if args == ["--table"]:
         table()
         return
-    ns = [int(a) for a in args] or sorted(PLANS)
+    ns = [int(a) for a in args] or sorted(n for n, p in PLANS.items() if not p.get("draft"))
     infos = [compose_level(n) for n in ns]
     write_info(infos)
     for i in infos:
