@@ -74,7 +74,8 @@ const AudioSystem::Clip& AudioSystem::FindClip(std::string_view name) {
     Clip clip;
     const std::string base = DataFolder::GeneratedDir();
     clip.file = base + "/sounds/" + key + ".wav";
-    if (!std::filesystem::exists(clip.file)) clip.file = base + "/music/" + key + ".wav";
+    std::error_code ec;
+    if (!std::filesystem::exists(clip.file, ec)) clip.file = base + "/music/" + key + ".wav";
     std::string error;
     clip.ok = WavLength(clip.file, clip.length, error);
     if (!clip.ok) std::fprintf(stderr, "hopscape: sound \"%s\": %s\n", key.c_str(), error.c_str());
