@@ -2,7 +2,12 @@
 # levels/solutions/LevelN.txt on a fresh save and wants the run's outcome to
 # be "finished" (on levels 3, 9, ... the rating prompt is then waiting: a
 # solution plays the level, not the prompt).
-file(GLOB solutions ${SOLUTIONS}/Level*.txt)
+# ONLY=LevelN replays that one solution (the test list makes one test each).
+if(ONLY)
+  set(solutions ${SOLUTIONS}/${ONLY}.txt)
+else()
+  file(GLOB solutions ${SOLUTIONS}/Level*.txt)
+endif()
 if(NOT solutions)
   message(FATAL_ERROR "no solutions in ${SOLUTIONS}")
 endif()

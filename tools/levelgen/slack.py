@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""How forgiving a level's solution is: moves each jump press of
+levels/solutions/LevelN.txt (with its release, and a double jump that
+follows it in the air) earlier and later, one
+replay per try, and reports for each press how many steps it may move
+either way and still finish. The level's figure is the smallest of them
+(the tightest press), written to levels/solutions/slack.json for the level
+table.
+
+With --center it first moves each press, in order, to the middle of the
+steps it may take (a search finds tight presses: the first step that
+works), rewrites the solution, then measures.
+
+Usage: slack.py [--sim PATH] [--max STEPS] [--center] N...
+"""
+import fcntl
+import json
+import os
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+SOLUTIONS = os.path.join(ROOT, "levels", "solutions")
+
+
+def parse(path):
+    events = []
+    for line in open(path, encoding="utf-8"):
+        line = line.split("#", 1)[0].strip()
+        if line:
+            step, what = line.split(None, 1)
+            events.append([int(step), what])
+    return events
+
+
+def finishes(sim, n, events):
+    with tempfile.TemporaryDirectory() as d:
+        script = os.path.join(d, "in.txt")
+        with open(script, "w") as f:
+            for step, what in sorted(events, key=lambda e: e[0]):
+                f.write(f"{max(step, 0)} {what}\n")
+        out = subprocess.run([sim, "run", "--level", str(n), "--input", script, "--until", "finished", "--summary",
+                              "--data-dir", os.path.join(d, "data")], capture_output=True, text=True).stdout
+        return '"outcome":"finished"' in out
+
+
+AIRTIME = 30  # a press this soon after another is its double jump: it moves with it
+
+
+def presses(events):
+    """For every jump press, the indices that move with it: the press, its
+    release, and a double jump pressed while it is still in the air (a
+    player times a double jump from the jump, not from the clock)."""
+    jumps = []
+    for i, (_, what) in enumerate(events):
+        if what == "jump":
+            rel = next((j for j in range(i + 1, len(events)) if events[j][1] == "-jump"), None)
+            jumps.append([i] + ([rel] if rel is not None else []))
+    out = []
+    for k, group in enumerate(jumps):
+        moving = list(group)
+        for later in jumps[k + 1:]:
+            if events[later[0]][0] - events[group[0]][0] > AIRTIME:
+                break
+            moving += later
+        out.append(moving)
+    return out
+
+
+def shifted(events, press, delta):
+    ev = [list(e) for e in events]
+    for i in press:
+        ev[i][0] += delta
+    return ev
+
+
+def reach(sim, n, events, press, sign, most):
+    ok = 0
+    for d in range(1, most + 1):
+        if not finishes(sim, n, shifted(events, press, sign * d)):
+            break
+        ok = d
+    return ok
+
+
+def center(sim, n, most):
+    path = os.path.join(SOLUTIONS, f"Level{n}.txt")
+    events = parse(path)
+    for press in presses(events):
+        with ThreadPoolExecutor(max_workers=2) as pool:
+            early, late = pool.map(lambda sign: reach(sim, n, events, press, sign, most), (-1, 1))
+        move = (late - early) // 2
+        if move:
+            events = shifted(events, press, move)
+    events.sort(key=lambda e: e[0])
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("# found by hopscape-sim solve, each press then moved to the middle of its window"
+                " (tools/levelgen/slack.py --center)\n")
+        for step, what in events:
+            f.write(f"{step} {what}\n")
+
+
+def press_slack(sim, n, events, press, most):
+    result = []
+    for sign in (-1, 1):
+        ok = 0
+        for d in range(1, most + 1):
+            if not finishes(sim, n, shifted(events, press, sign * d)):
+                break
+            ok = d
+        result.append(ok)
+    return min(result)
+
+
+def level_slack(sim, n, most):
+    events = parse(os.path.join(SOLUTIONS, f"Level{n}.txt"))
+    ps = presses(events)
+    with ThreadPoolExecutor(max_workers=4) as pool:
+        each = list(pool.map(lambda p: press_slack(sim, n, events, p, most), ps))
+    return each
+
+
+def main(args):
+    sim = os.path.join(ROOT, "build", "rel", "hopscape-sim")
+    most, centering = 12, False
+    while args and args[0].startswith("--"):
+        if args[0] == "--sim":
+            sim, args = args[1], args[2:]
+        elif args[0] == "--center":
+            centering, args = True, args[1:]
+        elif args[0] == "--max":
+            most, args = int(args[1]), args[2:]
+        else:
+            sys.exit(__doc__)
+    if not args:
+        sys.exit(__doc__)
+    path = os.path.join(SOLUTIONS, "slack.json")
+    for a in args:
+        if centering:
+            center(sim, int(a), 24)
+            if not finishes(sim, int(a), parse(os.path.join(SOLUTIONS, f"Level{a}.txt"))):
+                sys.exit(f"Level{a}: the centred solution no longer finishes")
+        each = level_slack(sim, int(a), most)
+        tightest = min(each) if each else most
+        print(f"Level{a}: tightest press {tightest} steps (of {len(each)} presses: {each})")
+        # Several levels may be measured at once: update the table under a lock.
+        with open(path + ".lock", "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            table = json.load(open(path)) if os.path.exists(path) else {}
+            table[a] = tightest
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(table, f, indent=1, sort_keys=True)
+                f.write("\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
