@@ -1,5 +1,7 @@
 #include "engine/platform/SettingsStore.hpp"
 
+#include "engine/platform/WebStorage.hpp"
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -91,6 +93,7 @@ bool SettingsStore::Write(const std::string& key, bool isInt, int intValue, cons
     sqlite3_bind_text(put_, 4, stringValue.c_str(), static_cast<int>(stringValue.size()), SQLITE_TRANSIENT);
     const int rc = sqlite3_step(put_);
     sqlite3_reset(put_);
+    if (rc == SQLITE_DONE) WebStorage::Flush();
     if (rc != SQLITE_DONE && healthy_) {
         healthy_ = false;
         std::fprintf(stderr, "hopscape: cannot save setting \"%s\" to %s: %s\n", key.c_str(), path_.c_str(),
@@ -105,7 +108,7 @@ void SettingsStore::SetString(const std::string& key, const std::string& value) 
 
 void SettingsStore::DeleteKey(const std::string& key) {
     sqlite3_bind_text(del_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_step(del_);
+    if (sqlite3_step(del_) == SQLITE_DONE) WebStorage::Flush();
     sqlite3_reset(del_);
 }
 
