@@ -8,8 +8,9 @@ set(_web ${CMAKE_SOURCE_DIR}/web)
 target_link_options(hopscape PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -lidbfs.js -sFORCE_FILESYSTEM=1
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall"
+  # In a response file: its $ names must not meet a shell.
+  @${_web}/link-flags.rsp
   -sMINIFY_HTML=0
   --shell-file ${_web}/shell.html --pre-js ${_web}/pre.js
   --preload-file ${HOPSCAPE_WEB_DATA}@/game)
-set_property(TARGET hopscape APPEND PROPERTY LINK_DEPENDS ${_web}/shell.html ${_web}/pre.js)
+set_property(TARGET hopscape APPEND PROPERTY LINK_DEPENDS ${_web}/shell.html ${_web}/pre.js ${_web}/link-flags.rsp)

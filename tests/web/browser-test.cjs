@@ -22,7 +22,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // Mean absolute difference per channel (0..255) between two pictures of one size.
 function difference(a, b) {
-  const pa = PNG.sync.read(a), pb = PNG.sync.read(b);
+  const pa = PNG.sync.read(Buffer.from(a)), pb = PNG.sync.read(Buffer.from(b));
   if (pa.width !== pb.width || pa.height !== pb.height) return 255;
   let sum = 0;
   for (let i = 0; i < pa.data.length; i += 4)
@@ -100,11 +100,17 @@ async function main() {
     } else {
       check(false, 'no desktop picture of level 1 to compare with (hopscape-sim missing)');
     }
+    // The tutorial's hints wait for taps once the banner has gone.
+    await sleep(2500);
+    for (let i = 0; i < 3; i++) {
+      await tap(page, 640, 380);
+      await sleep(800);
+    }
     // Holding "right" (with a second finger on "jump") moves the player and the camera.
-    await sleep(1500);
     const before = await page.screenshot({ type: 'png' });
     await touch(page, [[265, 615], [1165, 600]], 1500);
     const after = await page.screenshot({ type: 'png' });
+    fs.writeFileSync(path.join(work, 'web-moved.png'), after);
     const moved = difference(before, after);
     check(moved > 3, `holding right moved the player (the picture changed by ${moved.toFixed(1)})`);
 

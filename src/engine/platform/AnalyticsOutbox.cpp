@@ -46,7 +46,11 @@ std::string Dump(const nlohmann::ordered_json& v) {
 
 // An event lost to a power cut is acceptable, a stalled frame is not: WAL
 // with NORMAL sync commits without waiting for the disk.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kPragmas = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=NORMAL;";  // one process, whole files
+#else
 constexpr const char* kPragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+#endif
 }  // namespace
 
 std::string AnalyticsOutbox::PathIn(const std::string& dataDir) { return dataDir + "/" + FileName; }

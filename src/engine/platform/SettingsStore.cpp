@@ -10,6 +10,15 @@
 
 namespace hop {
 namespace {
+#ifdef __EMSCRIPTEN__
+// One process in the browser, and the storage copies whole files: each
+// commit lands in the file itself.
+constexpr const char* kPragmas = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;";
+#else
+// WAL keeps readers and a writer in two processes out of each other's way;
+// FULL sync makes each commit durable on return.
+constexpr const char* kPragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
+#endif
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings ("
     " key TEXT PRIMARY KEY NOT NULL,"
@@ -25,9 +34,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std:
         "settings file",
         kSchema,
         "SELECT key, is_int, int_value, string_value FROM settings LIMIT 1",
-        // WAL keeps readers and a writer in two processes out of each
-        // other's way; FULL sync makes each commit durable on return.
-        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;",
+        kPragmas,
         "progress of this session will not be saved",
         [s](sqlite3* db) {
             s->db_ = db;
