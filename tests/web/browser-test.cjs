@@ -41,10 +41,10 @@ async function touch(page, points, hold) {
 const tap = (page, x, y) => touch(page, [[x, y]], 80);
 
 async function waitRunning(page, ms) {
-  const t0 = Date.now();
   await page.waitForFunction(() => window.Module && Module.hopscapeRunning === true, { timeout: ms });
+  const ready = Date.now();
   await sleep(800);  // a few frames drawn
-  return Date.now() - t0;
+  return ready;
 }
 
 async function main() {
@@ -71,9 +71,8 @@ async function main() {
     // First visit: the menu.
     const t0 = Date.now();
     await page.goto(url, { waitUntil: 'load' });
-    await waitRunning(page, 60000);
-    const menuMs = Date.now() - t0;
-    check(true, `menu shown after ${menuMs} ms`);
+    const menuMs = (await waitRunning(page, 60000)) - t0;
+    check(menuMs <= 3000, `menu running ${menuMs} ms after the first request (at most 3 s)`);
     check(bytes <= MaxFirstVisit, `first visit downloads ${(bytes / 1048576).toFixed(2)} MB (at most 8 MB)`);
     const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     check(size[0] === W && size[1] === H, `canvas at the device's pixels: ${size.join('x')}`);
@@ -113,6 +112,24 @@ async function main() {
     fs.writeFileSync(path.join(work, 'web-moved.png'), after);
     const moved = difference(before, after);
     check(moved > 3, `holding right moved the player (the picture changed by ${moved.toFixed(1)})`);
+
+    // A tab sent to the background pauses the level.
+    await page.evaluate(() => {
+      const set = (hidden) => {
+        Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+        Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      };
+      set(true);
+      set(false);
+    });
+    await sleep(1200);
+    const paused1 = await page.screenshot({ type: 'png' });
+    await sleep(1000);
+    const paused2 = await page.screenshot({ type: 'png' });
+    fs.writeFileSync(path.join(work, 'web-paused.png'), paused2);
+    const dimmed = difference(after, paused2), still = difference(paused1, paused2);
+    check(dimmed > 3 && still < 1, `hiding the tab paused the level (${dimmed.toFixed(1)} changed, then ${still.toFixed(2)})`);
 
     // Progress survives a reload: the save is in the browser's storage.
     await sleep(500);
