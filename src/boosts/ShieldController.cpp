@@ -1,11 +1,10 @@
 #include "boosts/ShieldController.hpp"
 
-#include "core/Layers.hpp"
+#include "core/PlayerEnemyContacts.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
-#include "engine/physics/Physics.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "player/playerLife.hpp"
@@ -21,8 +20,6 @@ constexpr Color White{1, 1, 1, 1};
 constexpr float ShieldColorStep = 1.0f;       // seconds of blend one way
 constexpr float UnstoppableColorStep = 0.1f;  // seconds per blink phase
 
-void SetPlayerEnemyContacts(bool on) { Physics::SetLayerCollision(Layers::Player, Layers::Enemy, on); }
-
 Color Lerp(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -30,6 +27,8 @@ Color Lerp(Color a, Color b, float t) {
 
 const std::array<Color, 2> ShieldController::colorsShield = {Rgba8(244, 114, 241, 255), Rgba8(255, 255, 255, 255)};
 const std::array<Color, 3> ShieldController::colorsUnstoppable = {White, Rgba8(0, 0, 0, 0), White};
+
+ShieldController::~ShieldController() { PlayerEnemyContacts::Hold(this, false); }
 
 void ShieldController::OnSetup() {
     handlers_[static_cast<size_t>(ShieldState::SHIELD)] = &ShieldController::HandleShield;
@@ -47,7 +46,7 @@ void ShieldController::BecomeUnstoppable(bool calledFromCheckPoint) {
     // It replaces a running shield, which shows no bubble while blinking.
     ShowBubble(false);
     if (UiImage* bar = shieldDuration.get()) bar->gameObject().SetActive(false);
-    SetPlayerEnemyContacts(false);
+    PlayerEnemyContacts::Hold(this, true);
 }
 
 void ShieldController::StartShieldBoost(float duration) {
@@ -64,7 +63,7 @@ void ShieldController::StartShieldBoost(float duration) {
         bar->gameObject().SetActive(true);
     }
     ShowBubble(true);
-    SetPlayerEnemyContacts(false);
+    PlayerEnemyContacts::Hold(this, true);
 }
 
 void ShieldController::HandleUnstoppable() {
@@ -75,7 +74,7 @@ void ShieldController::HandleUnstoppable() {
 void ShieldController::HandleUnstoppableState() {
     if (static_cast<float>(Time::Now()) - boostStartTime >= unstoppableDuration) {
         boostState = ShieldState::NONE;
-        SetPlayerEnemyContacts(true);
+        PlayerEnemyContacts::Hold(this, false);
         SetPlayerColor(White);
         return;
     }
@@ -117,7 +116,7 @@ void ShieldController::ResetBoost() {
 
 void ShieldController::EndBoost() {
     ResetBoost();
-    SetPlayerEnemyContacts(true);
+    PlayerEnemyContacts::Hold(this, false);
 }
 
 void ShieldController::OnBoostClick() {

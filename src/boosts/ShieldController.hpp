@@ -13,7 +13,7 @@ class playerLife;
 // Makes the player immune to damage: the timed shield (the SHIELD boost, a
 // shield pickup) with its bubble and bar, and the short unstoppable state
 // after a lost life, a respawn or a checkpoint start, shown by blinking.
-// Both turn off the contacts between the player and enemies.
+// Both hold the contacts between the player and enemies off.
 class ShieldController : public Boost {
 public:
     enum class ShieldState { SHIELD = 0, UNSTOPPABLE = 1, NONE = 2 };
@@ -24,6 +24,7 @@ public:
     static const std::array<Color, 2> colorsShield;
     static const std::array<Color, 3> colorsUnstoppable;
 
+    ~ShieldController() override;
     void OnSetup() override;
 
     bool IsBoostActive() const { return boostState != ShieldState::NONE; }

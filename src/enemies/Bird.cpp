@@ -1,7 +1,7 @@
 #include "enemies/Bird.hpp"
 
 #include "core/GameObjects.hpp"
-#include "enemies/EnemyRules.hpp"
+#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/CapsuleCollider.hpp"

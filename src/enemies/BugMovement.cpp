@@ -1,7 +1,7 @@
 #include "enemies/BugMovement.hpp"
 
 #include "core/Layers.hpp"
-#include "enemies/EnemyRules.hpp"
+#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/anim/Animator.hpp"

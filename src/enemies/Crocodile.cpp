@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "enemies/EnemyRules.hpp"
+#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/anim/Animator.hpp"

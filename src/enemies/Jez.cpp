@@ -4,7 +4,7 @@
 
 #include "core/Layers.hpp"
 #include "core/SoundManager.hpp"
-#include "enemies/EnemyRules.hpp"
+#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/audio/AudioSource.hpp"

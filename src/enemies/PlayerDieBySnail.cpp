@@ -1,7 +1,7 @@
 #include "enemies/PlayerDieBySnail.hpp"
 
 #include "enemies/EnemyMovement.hpp"
-#include "enemies/EnemyRules.hpp"
+#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
 #include "player/playerLife.hpp"

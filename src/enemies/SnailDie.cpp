@@ -2,7 +2,7 @@
 
 #include "core/SoundManager.hpp"
 #include "enemies/EnemyMovement.hpp"
-#include "enemies/EnemyRules.hpp"
+#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Collider.hpp"

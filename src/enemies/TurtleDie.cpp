@@ -1,7 +1,7 @@
 #include "enemies/TurtleDie.hpp"
 
 #include "core/GameObjects.hpp"
-#include "enemies/EnemyRules.hpp"
+#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"

@@ -1,7 +1,7 @@
 #include "enemies/bugDie.hpp"
 
 #include "enemies/BugMovement.hpp"
-#include "enemies/EnemyRules.hpp"
+#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
 #include "player/playerJump.hpp"

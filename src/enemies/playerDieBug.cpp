@@ -2,7 +2,7 @@
 
 #include "core/GameObjects.hpp"
 #include "enemies/BugMovement.hpp"
-#include "enemies/EnemyRules.hpp"
+#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
 #include "player/playerLife.hpp"

@@ -123,6 +123,7 @@ void Engine::BringUp(Scene& scene) {
     }
     std::vector<GameObject*> changed;
     for (GameObject* r : roots) GameObject::CollectChanged(r, true, changed);
+    liveDirty_ = true;
 
     std::vector<Component*> all;
     for (GameObject* o : changed)
@@ -176,6 +177,7 @@ void Engine::NotifyAdded(Component& c) {
 }
 
 void Engine::ActivateHooks(GameObject& object, bool /*duringBuild*/) {
+    liveDirty_ = true;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (!object.activeInHierarchy_ || object.destroyed_) return;
@@ -196,6 +198,7 @@ void Engine::ActivateHooks(GameObject& object, bool /*duringBuild*/) {
 }
 
 void Engine::DeactivateHooks(GameObject& object) {
+    liveDirty_ = true;
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.enableDelivered_) {
@@ -234,6 +237,7 @@ void Engine::RunPendingSetups() {
 void Engine::MergeLists() {
     if (!listsDirty_) return;
     listsDirty_ = false;
+    liveDirty_ = true;
     auto merge = [](std::vector<Component*>& list, std::vector<Component*>& add) {
         list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
         if (add.empty()) return;
@@ -245,20 +249,41 @@ void Engine::MergeLists() {
     merge(frameList_, frameAdd_);
 }
 
-void Engine::RunStepHooks() {
+void Engine::RefreshLiveLists() {
     MergeLists();
-    for (size_t i = 0; i < stepList_.size(); ++i) {
-        Component* c = stepList_[i];
-        if (c && c->IsLive()) c->OnStep();
+    if (!liveDirty_) return;
+    liveDirty_ = false;
+    auto live = [](const std::vector<Component*>& all, std::vector<Component*>& out) {
+        out.clear();
+        for (Component* c : all)
+            if (c && c->owner_->activeInHierarchy_ && !c->owner_->destroyed_) out.push_back(c);
+    };
+    live(stepList_, stepLive_);
+    live(frameList_, frameLive_);
+}
+
+template <class Hook>
+void Engine::RunHooks(std::vector<Component*>& live, const std::vector<Component*>& all, Hook hook) {
+    RefreshLiveLists();
+    for (size_t i = 0; i < live.size(); ++i) {
+        Component* c = live[i];
+        if (c->IsLive()) hook(*c);
+        if (liveDirty_) {
+            // A hook woke or slept objects: the rest of this pass walks every
+            // component after this one, as if the lists held them all.
+            for (auto it = std::upper_bound(all.begin(), all.end(), c, ByOrder); it != all.end(); ++it)
+                if (*it && (*it)->IsLive()) hook(**it);
+            return;
+        }
     }
 }
 
+void Engine::RunStepHooks() {
+    RunHooks(stepLive_, stepList_, [](Component& c) { c.OnStep(); });
+}
+
 void Engine::RunFrameHooks() {
-    MergeLists();
-    for (size_t i = 0; i < frameList_.size(); ++i) {
-        Component* c = frameList_[i];
-        if (c && c->IsLive()) c->OnFrame();
-    }
+    RunHooks(frameLive_, frameList_, [](Component& c) { c.OnFrame(); });
 }
 
 void Engine::Post(std::function<void()> work) { posted_.push_back(std::move(work)); }

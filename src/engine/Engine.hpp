@@ -77,7 +77,10 @@ public:
     uint64_t NextSequence() { return ++sequenceCounter_; }
     // A component joins the step and frame lists at the next merge.
     void TrackHooks(Component& component);
-    void MarkHooksDirty() { listsDirty_ = true; }
+    void MarkHooksDirty() {
+        listsDirty_ = true;
+        liveDirty_ = true;
+    }
     // Drops the hooks of destroyed objects from every list.
     void PruneDestroyed();
 
@@ -87,6 +90,9 @@ public:
 private:
     void RunPendingSetups();
     void MergeLists();
+    void RefreshLiveLists();
+    template <class Hook>
+    void RunHooks(std::vector<Component*>& live, const std::vector<Component*>& all, Hook hook);
     void RunStepHooks();
     void RunFrameHooks();
     void EndOfFrame();
@@ -104,8 +110,14 @@ private:
     bool unloading_ = false;
     bool building_ = false;
 
+    // Every component with a step or frame hook, in execution order; the
+    // live lists hold those on active objects, rebuilt only when activation
+    // changed, so sleeping objects cost a step nothing.
     std::vector<Component*> stepList_;
     std::vector<Component*> frameList_;
+    std::vector<Component*> stepLive_;
+    std::vector<Component*> frameLive_;
+    bool liveDirty_ = true;
     std::vector<Component*> stepAdd_;
     std::vector<Component*> frameAdd_;
     std::vector<Component*> setupQueue_;

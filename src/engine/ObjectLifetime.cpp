@@ -20,6 +20,7 @@ void ObjectLifetime::Destroy(GameObject& object) {
 void ObjectLifetime::DestroyImmediate(GameObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
+    ++marked_;
     object.activeInHierarchy_ = false;
     for (auto& c : object.components_) c->OnDestroyed();
     for (GameObject* ch : object.children_) DestroyImmediate(*ch);
@@ -28,15 +29,9 @@ void ObjectLifetime::DestroyImmediate(GameObject& object) {
     engine_.MarkHooksDirty();
 }
 
-bool ObjectLifetime::AnyDestroyed(const Scene& a, const Scene& b) {
-    for (const Scene* s : {&a, &b})
-        for (auto& o : s->objects_)
-            if (o->destroyed_) return true;
-    return false;
-}
-
 void ObjectLifetime::FreeDestroyed(Scene& a, Scene& b) {
-    if (!AnyDestroyed(a, b)) return;
+    if (!AnyDestroyed()) return;
+    marked_ = 0;
     engine_.PruneDestroyed();
     for (Scene* s : {&a, &b}) {
         auto& objs = s->objects_;

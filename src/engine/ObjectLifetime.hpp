@@ -27,8 +27,9 @@ public:
     // Marks the subtree destroyed: hooks stop, handles read none.
     void DestroyImmediate(GameObject& object);
     void DontDestroyOnLoad(GameObject& object, Scene& persistent);
-    // Whether any object of these scenes waits to be freed.
-    static bool AnyDestroyed(const Scene& a, const Scene& b);
+    // Whether any object waits to be freed: counted as objects are marked,
+    // so a frame with none costs nothing however large the level is.
+    bool AnyDestroyed() const { return marked_ > 0; }
     // Frees the destroyed objects of both scenes (their hooks are pruned first).
     void FreeDestroyed(Scene& a, Scene& b);
     // Memory the engine's teardown releases last.
@@ -38,6 +39,7 @@ private:
     GameObject& CloneTree(const GameObject& original, GameObject* parent, CloneContext& ctx, Scene& scene);
 
     Engine& engine_;
+    size_t marked_ = 0;  // destroyed since the last free
     std::vector<std::unique_ptr<GameObject>> graveyard_;
 };
 

@@ -3,14 +3,13 @@
 #include <cstdio>
 
 #include "core/GameObjects.hpp"
-#include "core/Layers.hpp"
+#include "core/PlayerEnemyContacts.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
-#include "engine/physics/Physics.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "flow/Pause.hpp"
@@ -87,7 +86,7 @@ void GameOverListener::OnContinueClick() {
 void GameOverListener::RestoreScene() {
     if (SoundManager* sm = SoundManager::Instance.get()) SoundManager::PlaySound(sm->Click.get());
     Time::timeScale = 1.0;
-    Physics::SetLayerCollision(Layers::Player, Layers::Enemy, true);
+    PlayerEnemyContacts::Clear();
 }
 
 void GameOverListener::OnReloadClick() {

@@ -1,7 +1,7 @@
 #include "flow/LevelCompleteListener.hpp"
 
 #include "core/GameObjects.hpp"
-#include "core/Layers.hpp"
+#include "core/PlayerEnemyContacts.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
 #include "core/SoundManager.hpp"
@@ -9,7 +9,6 @@
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/anim/Animator.hpp"
-#include "engine/physics/Physics.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "flow/LevelButtonController.hpp"
@@ -66,7 +65,7 @@ void LevelCompleteListener::OnHomeClick() {
 
 void LevelCompleteListener::RestoreScene() {
     Time::timeScale = 1.0;
-    Physics::SetLayerCollision(Layers::Player, Layers::Enemy, true);
+    PlayerEnemyContacts::Clear();
     if (PlayerInfo* info = PlayerInfo::Instance.get()) info->SavePlayerData();
     if (SoundManager* sm = SoundManager::Instance.get()) SoundManager::PlaySound(sm->Click.get());
 }

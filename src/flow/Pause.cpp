@@ -2,13 +2,12 @@
 
 #include "core/GameLoopController.hpp"
 #include "core/GameObjects.hpp"
-#include "core/Layers.hpp"
+#include "core/PlayerEnemyContacts.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Time.hpp"
-#include "engine/physics/Physics.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "player/playerLife.hpp"
 #include "ui/FadeAnimation.hpp"
@@ -89,7 +88,7 @@ bool Pause::RestoreScene() {
     if (SceneLoader::isSceneLoading) return false;
     SceneLoader::isSceneLoading = true;
     Time::timeScale = 1.0;  // the fades advance on physics steps
-    Physics::SetLayerCollision(Layers::Player, Layers::Enemy, true);
+    PlayerEnemyContacts::Clear();
     if (PlayerInfo* info = PlayerInfo::Instance.get()) info->SavePlayerData();
     Click();
     return true;

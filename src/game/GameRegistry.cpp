@@ -1,6 +1,7 @@
 #include "game/GameRegistry.hpp"
 
 #include "blocks/BlockKinds.hpp"
+#include "bosses/BossKinds.hpp"
 #include "core/GameConfiguration.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
@@ -32,6 +33,7 @@ void GameRegistry::RegisterKinds() {
     PickupKinds::Register(kinds);
     HazardKinds::Register(kinds);
     BlockKinds::Register(kinds);
+    BossKinds::Register(kinds);
     KindRegistry::Get().Adopt(kinds);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 
 #include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
@@ -119,6 +120,45 @@ void LevelLinter::CheckPath(const TiledMap& map, std::vector<Finding>& out) {
     }
 }
 
+void LevelLinter::CheckBossArenas(const TiledMap& map, std::vector<Finding>& out) {
+    static const std::set<std::string> bosses = {"RedDragon", "BlueDragon", "FlyingDragon", "Gorilla", "Golem"};
+    // The bosses hit only by pineapples need a supply in their arena.
+    static const std::set<std::string> shotOnly = {"FlyingDragon", "Golem"};
+    auto inside = [](const MapObject& arena, const MapObject& o) {
+        return std::fabs(o.position.x - arena.position.x) <= arena.size.x * 0.5f &&
+               std::fabs(o.position.y - arena.position.y) <= arena.size.y * 0.5f;
+    };
+    std::vector<const MapObject*> arenas;
+    for (const MapObject& o : map.objects)
+        if (o.kind == "BossArena") arenas.push_back(&o);
+    if (arenas.size() > 1)
+        out.push_back({true, map.path + ": " + std::to_string(arenas.size()) + " boss arenas; a level has at most one"});
+    for (const MapObject* arena : arenas) {
+        int held = 0, pineapples = 0;
+        bool needsPineapples = false;
+        for (const MapObject& o : map.objects) {
+            if (!inside(*arena, o)) continue;
+            if (bosses.count(o.kind)) {
+                ++held;
+                needsPineapples = needsPineapples || shotOnly.count(o.kind);
+            }
+            pineapples += o.kind == "BossPineapple";
+        }
+        const std::string where = map.path + ": boss arena (object " + std::to_string(arena->id) + ")";
+        if (held != 1)
+            out.push_back({true, where + " holds " + std::to_string(held) + " bosses; it needs exactly one"});
+        if (needsPineapples && pineapples == 0)
+            out.push_back({true, where + ": its boss is hurt only by pineapples and the arena has no BossPineapple"});
+    }
+    for (const MapObject& o : map.objects) {
+        if (!bosses.count(o.kind)) continue;
+        const bool held = std::any_of(arenas.begin(), arenas.end(), [&](const MapObject* a) { return inside(*a, o); });
+        if (!held)
+            out.push_back({true, map.path + ": " + o.kind + " (object " + std::to_string(o.id) +
+                                     ") stands in no BossArena: nothing would wake it or open the way on"});
+    }
+}
+
 std::vector<LevelLinter::Finding> LevelLinter::Lint(const std::string& path) {
     std::vector<Finding> out;
     std::string error;
@@ -151,6 +191,7 @@ std::vector<LevelLinter::Finding> LevelLinter::Lint(const std::string& path) {
             out.push_back({true, path + ": object " + std::to_string(o.id) + " (" + o.kind + "): " + leg +
                                      "; neighbouring points must share x or y"});
     }
+    CheckBossArenas(*map, out);
 
     // It must build as the game builds it: kinds, properties, the template.
     Time::ResetForTests();

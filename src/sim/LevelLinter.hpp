@@ -9,7 +9,7 @@ class TiledMap;
 // Checks a level file before anyone plays it: it must load as the game
 // loads it (known kinds, valid properties, names and tags as the kinds set
 // them), hold one start, one finish, a death zone, a camera zone, gems and
-// three chests, and its
+// three chests, its bosses in arenas, and its
 // main path from start to finish must need no gap or ledge beyond what the
 // jumps reach.
 class LevelLinter {
@@ -29,6 +29,9 @@ public:
     static std::vector<Finding> Lint(const std::string& path);
     // The geometric checks alone, on an already read map.
     static void CheckPath(const TiledMap& map, std::vector<Finding>& out);
+    // A boss arena holds exactly one boss (and pineapples when only they hurt
+    // it); every boss stands in an arena.
+    static void CheckBossArenas(const TiledMap& map, std::vector<Finding>& out);
 };
 
 }  // namespace hop

@@ -219,9 +219,10 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
                 const int awake = ObjectsController::Instance ? ObjectsController::Instance->AwakeCount() : 0;
                 ReadOutcome(outcome);
                 const int killed = KilledEnemies::Count(engine.scene());
-                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"rate_prompt\":%s,\"awake\":%d,\"gems\":%d,\"enemies_killed\":%d}\n",
+                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"rate_prompt\":%s,\"awake\":%d,\"gems\":%d,\"enemies_killed\":%d,\"boss\":\"%s\"}\n",
                              static_cast<unsigned long long>(Time::StepIndex()), s.x, s.y, outcome.name.c_str(),
-                             outcome.stars, outcome.gemsEarned, outcome.ratePrompt ? "true" : "false", awake, s.gems, killed);
+                             outcome.stars, outcome.gemsEarned, outcome.ratePrompt ? "true" : "false", awake, s.gems, killed,
+                             TraceProbe::BossSummary(s));
             }
         }
     }

@@ -1,9 +1,11 @@
 #include "sim/TraceProbe.hpp"
 
 #include <cstdio>
+#include <string_view>
 
 #include "boosts/AnanasController.hpp"
 #include "boosts/ShieldController.hpp"
+#include "bosses/BossBaseMovement.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/anim/Animator.hpp"
@@ -28,7 +30,36 @@ std::string JsonSafe(const std::string& name) {
 }
 }  // namespace
 
+namespace {
+void ReadBoss(TraceProbe::Sample& s) {
+    for (BossBaseMovement* b : Registered<BossBaseMovement>::All()) {
+        if (!b->owner()) continue;  // a kind's defaults, not in any scene
+        s.bossHitsLeft = b->IsSetUp() ? b->toHit : b->numHit;
+        if (b->died)
+            s.bossState = b->faded ? "dead" : "dying";
+        else if (!b->IsSetUp() || !b->gameObject().activeInHierarchy())
+            s.bossState = "asleep";
+        else if (b->Unstoppable)
+            s.bossState = "blinking";
+        else if (b->state == BossBaseMovement::BossState::IDLE)
+            s.bossState = "idle";
+        else if (b->state == BossBaseMovement::BossState::JUMPING)
+            s.bossState = "jumping";
+        else
+            s.bossState = "running";
+        return;
+    }
+}
+}  // namespace
+
+const char* TraceProbe::BossSummary(const Sample& s) {
+    const std::string_view state = s.bossState;
+    if (state == "absent") return "absent";
+    return state == "dead" || state == "dying" ? "dead" : "alive";
+}
+
 bool TraceProbe::Read(Sample& s) {
+    ReadBoss(s);
     if (!GameObjects::Instance) return false;
     GameObject* p = GameObjects::Instance->Player.get();
     if (!p) return false;
@@ -76,16 +107,18 @@ bool TraceProbe::Read(Sample& s) {
 }
 
 std::string TraceProbe::Line(long step, double t, const Sample& s) {
-    char buf[512];
+    char hits[16] = "null";
+    if (s.bossHitsLeft >= 0) std::snprintf(hits, sizeof hits, "%d", s.bossHitsLeft);
+    char buf[640];
     std::snprintf(buf, sizeof buf,
                   "{\"step\":%ld,\"t\":%.2f,\"x\":%.4f,\"y\":%.4f,\"vx\":%.4f,\"vy\":%.4f,\"ground\":\"%s\","
                   "\"horizontal\":%.4f,\"jumping\":%s,\"falling\":%s,\"active\":%s,\"lives\":%d,"
                   "\"shield\":%s,\"unstoppable\":%s,\"gems\":%d,\"pineapples\":%d,\"seconds_left\":%d,\"progress\":%d,"
-                  "\"platform\":\"%s\"}",
+                  "\"platform\":\"%s\",\"boss_hits_left\":%s,\"boss_state\":\"%s\"}",
                   step, t, s.x, s.y, s.vx, s.vy, s.ground, s.horizontal, s.jumping ? "true" : "false",
                   s.falling ? "true" : "false", s.active ? "true" : "false", s.lives, s.shield ? "true" : "false",
                   s.unstoppable ? "true" : "false", s.gems, s.pineapples, s.secondsLeft, s.progress,
-                  JsonSafe(s.platform).c_str());
+                  JsonSafe(s.platform).c_str(), hits, s.bossState);
     return buf;
 }
 

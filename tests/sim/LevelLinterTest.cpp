@@ -103,5 +103,42 @@ TEST(LevelLinter, ALevelThatDoesNotLoadIsAnError) {
     EXPECT_EQ(errors, (std::vector<std::string>{"no gems; a level places at least one", "0 chests; a level has three"}));
 }
 
+TEST(LevelLinter, ABossStandsInAnArenaThatHoldsOnlyItAndWhatHurtsIt) {
+    auto object = [](const char* kind, Vec2 at, Vec2 size = {}) {
+        MapObject o;
+        o.kind = kind;
+        o.position = at;
+        o.size = size;
+        return o;
+    };
+    struct Case {
+        const char* name;
+        std::vector<MapObject> objects;
+        std::vector<std::string> errors;
+    };
+    const MapObject arena = object("BossArena", {30, 0}, {24, 8});
+    const Case cases[] = {
+        {"a golem with its pineapple", {arena, object("Golem", {32.5f, -3.5f}), object("BossPineapple", {25, -3})}, {}},
+        {"a red dragon needs none", {arena, object("RedDragon", {32.5f, -3.5f})}, {}},
+        {"a golem without",
+         {arena, object("Golem", {32.5f, -3.5f})},
+         {"m.tmj: boss arena (object 0): its boss is hurt only by pineapples and the arena has no BossPineapple"}},
+        {"an empty arena", {arena}, {"m.tmj: boss arena (object 0) holds 0 bosses; it needs exactly one"}},
+        {"a boss outside",
+         {object("Gorilla", {5, -3.5f})},
+         {"m.tmj: Gorilla (object 0) stands in no BossArena: nothing would wake it or open the way on"}},
+    };
+    for (const Case& c : cases) {
+        TiledMap map;
+        map.path = "m.tmj";
+        map.objects = c.objects;
+        std::vector<LevelLinter::Finding> findings;
+        LevelLinter::CheckBossArenas(map, findings);
+        std::vector<std::string> errors;
+        for (auto& f : findings) errors.push_back(f.text);
+        EXPECT_EQ(errors, c.errors) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace hop::test

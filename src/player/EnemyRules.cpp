@@ -1,4 +1,4 @@
-#include "enemies/EnemyRules.hpp"
+#include "player/EnemyRules.hpp"
 
 #include "core/GameObjects.hpp"
 #include "core/SoundManager.hpp"
