@@ -67,6 +67,10 @@ async function main() {
     const cdp = await page.target().createCDPSession();
     await cdp.send('Network.enable');
     cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+    const fromCache = new Set();
+    cdp.on('Network.responseReceived', (e) => {
+      if (e.response.fromServiceWorker) fromCache.add(new URL(e.response.url).pathname.replace(/^\//, ''));
+    });
 
     // First visit: the menu.
     const t0 = Date.now();
@@ -133,8 +137,11 @@ async function main() {
 
     // Progress survives a reload: the save is in the browser's storage.
     await sleep(500);
+    fromCache.clear();
     await page.reload({ waitUntil: 'load' });
     await waitRunning(page, 60000);
+    check(['index.wasm', 'index.data'].every((f) => fromCache.has(f)),
+          `a later visit starts from the cache (${[...fromCache].sort().join(', ')})`);
     const saved = await page.evaluate(() => {
       try { return new TextDecoder('latin1').decode(FS.readFile('/data/settings.db')); } catch (e) { return ''; }
     });
