@@ -42,7 +42,9 @@ TEST(FloatTextTest, ParsingTakesTheWholeTextOnly) {
         float a = 0, b = 0;
         EXPECT_EQ(FloatText::Parse(c.text, a), c.ok);
         EXPECT_EQ(FloatText::ParsePortable(c.text, b), c.ok);
-        if (c.ok) EXPECT_EQ(a, b);
+        if (c.ok) {
+            EXPECT_EQ(a, b);
+        }
     }
     EXPECT_EQ(FloatText::ShortestPortable(std::numeric_limits<float>::infinity()), "inf");
 }
