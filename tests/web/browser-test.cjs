@@ -62,7 +62,8 @@ async function main() {
     await page.setViewport({ width: W, height: H, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
-    page.on('console', (m) => { if (/abort|RuntimeError/i.test(m.text())) errors.push(m.text()); });
+    // The game's own complaints (a sound or a picture that did not load) count too.
+    page.on('console', (m) => { if (/abort|RuntimeError|^hopscape:/i.test(m.text())) errors.push(m.text()); });
     let bytes = 0;
     const cdp = await page.target().createCDPSession();
     await cdp.send('Network.enable');
