@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@
 #include "engine/platform/LocalAdService.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "game/GameRegistry.hpp"
+#include "game/GameContext.hpp"
 #include "levels/LevelLoader.hpp"
 #include "sim/LevelRunner.hpp"
 
@@ -75,7 +76,7 @@ double MedianStep(const std::string& path, int& objects) {
     Time::ResetForTests();
     Random::SetSeed(LevelRunner::Seed);
     auto store = SettingsStore::Open(":memory:");
-    Settings::Use(store.get());
+    std::optional<GameContext> context(std::in_place, store.get());
     Settings::SetInt("FirstLevelTutorial", 1);
     LocalAdService ads;
     AdService::Use(&ads);
@@ -83,8 +84,8 @@ double MedianStep(const std::string& path, int& objects) {
     {
         Engine engine;
         GameServices services(engine, GameServices::Mode::Headless);
-        GameRegistry::RegisterAll(engine);
-        engine.RegisterScene("Level1", [path](Scene& s, std::string& e) { return LevelLoader::Build(s, path, 1, e); });
+        context->RegisterScenes(engine);
+        engine.RegisterScene("Level1", context->LevelScene(path, 1));
         std::string error;
         if (!engine.LoadSceneNow("Level1", &error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
@@ -99,7 +100,7 @@ double MedianStep(const std::string& path, int& objects) {
         }
     }
     AdService::Use(nullptr);
-    Settings::Use(nullptr);
+    context.reset();
     std::sort(us.begin(), us.end());
     return us[us.size() / 2];
 }

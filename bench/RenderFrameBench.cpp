@@ -6,6 +6,7 @@
 // floor for a frame (a clear and one full-screen copy) and reports the
 // ratio: the aim is a level frame at most 1.5 times the floor. Also counts
 // heap allocations per drawn frame once the atlas is warm.
+#include <optional>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameRegistry.hpp"
+#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "core/SceneLoader.hpp"
@@ -87,7 +88,7 @@ void BM_LevelFrameAgainstFloor(benchmark::State& state) {
     Time::ResetForTests();
     Random::SetSeed(LevelRunner::Seed);
     auto store = SettingsStore::Open(":memory:");
-    Settings::Use(store.get());
+    std::optional<GameContext> context(std::in_place, store.get());
     // The playing state, not the first visit's tutorial over a dimmed view.
     Settings::SetInt("FirstLevelTutorial", 1);
     LocalAdService ads;
@@ -95,8 +96,8 @@ void BM_LevelFrameAgainstFloor(benchmark::State& state) {
     {
         Engine engine;
         GameServices services(engine, GameServices::Mode::Headless);
-        GameRegistry::RegisterAll(engine);
-        engine.RegisterScene("Level1", [path](Scene& s, std::string& e) { return LevelLoader::Build(s, path, 1, e); });
+        context->RegisterScenes(engine);
+        engine.RegisterScene("Level1", context->LevelScene(path, 1));
         OffscreenRenderer out(1280, 720, WindowFormat);
         if (!out.ok() || !engine.LoadSceneNow("Level1", &error)) {
             state.SkipWithError(out.ok() ? error.c_str() : out.error().c_str());
@@ -150,7 +151,7 @@ void BM_LevelFrameAgainstFloor(benchmark::State& state) {
         state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
     }
     AdService::Use(nullptr);
-    Settings::Use(nullptr);
+    context.reset();
 }
 BENCHMARK(BM_LevelFrameAgainstFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300)->Repetitions(3)
     ->ReportAggregatesOnly(true);

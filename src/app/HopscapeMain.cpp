@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ErrorScreen.hpp"
+#include "game/GameContext.hpp"
 #include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "game/ReplayRecorder.hpp"
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
     }
     if (dataDir.empty()) dataDir = hop::DataFolder::PlayerDataDir();
     auto store = hop::SettingsStore::Open(hop::DataFolder::SettingsPath(dataDir));
-    hop::Settings::Use(store.get());
+    hop::GameContext context(store.get());
     // Analytics go to the outbox in the data folder; advertisements come
     // from our local service.
     auto outbox = hop::AnalyticsOutbox::Open(hop::AnalyticsOutbox::PathIn(dataDir));
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
     host.onEvent = [&services](const SDL_Event& e) { services.presentation().input().Queue(e); };
     services.presentation().input().onFocusLost = [] { hop::Pause::PauseOnFocusLost(); };
     hop::SceneRenderer renderer(host.renderer(), host.PixelFormat());
-    hop::GameRegistry::RegisterAll(engine);
+    context.RegisterScenes(engine);
     hop::ReplayRecorder::folder = dataDir + "/replays";
     // A level that cannot be built is shown as a message, never half-started.
     engine.RegisterScene(hop::ErrorScreen::SceneName, hop::ErrorScreen::Build);
@@ -116,6 +117,5 @@ int main(int argc, char** argv) {
     hop::AdService::Use(nullptr);
     hop::AnalyticsController::UseService(nullptr);
     outbox.reset();
-    hop::Settings::Use(nullptr);
     return 0;
 }

@@ -25,7 +25,7 @@ void Bird::OnTriggerEnter(Collider& other) {
             Die();
             if (auto* jump = o.Get<playerJump>()) jump->EnemyJump();
         } else if (auto* life = o.Get<playerLife>()) {
-            life->LostLife();
+            life->LostLife("Bird");
         }
     } else if (EnemyRules::IsAnanas(other)) {
         Die();

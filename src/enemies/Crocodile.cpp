@@ -77,7 +77,7 @@ void Crocodile::Enter(CrocState next, float vy) {
 void Crocodile::OnTriggerEnter(Collider& other) {
     if (EnemyRules::IsPlayer(other)) {
         if (state != CrocState::stayingDown)
-            if (auto* life = other.gameObject().Get<playerLife>()) life->LostLife();
+            if (auto* life = other.gameObject().Get<playerLife>()) life->LostLife("Crocodile");
     } else if (EnemyRules::IsAnanas(other) || EnemyRules::IsBubble(other)) {
         Die();
     }

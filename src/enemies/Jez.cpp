@@ -58,7 +58,7 @@ void Jez::Flip() {
 
 void Jez::OnTriggerEnter(Collider& other) {
     if (EnemyRules::IsPlayer(other)) {
-        if (auto* life = other.gameObject().Get<playerLife>()) life->LostLife();
+        if (auto* life = other.gameObject().Get<playerLife>()) life->LostLife("Hedgehog");
     } else if (EnemyRules::IsAnanas(other)) {
         Die();
     } else if (EnemyRules::IsBubble(other)) {

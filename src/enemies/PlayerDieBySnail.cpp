@@ -16,7 +16,7 @@ void PlayerDieBySnail::OnTriggerEnter(Collider& other) {
     GameObject* parent = gameObject().parent();
     const EnemyMovement* walker = parent ? parent->Get<EnemyMovement>() : nullptr;
     if (!walker || walker->died || walker->diedForever) return;
-    life->LostLife();
+    life->LostLife("Walker");
 }
 
 }  // namespace hop

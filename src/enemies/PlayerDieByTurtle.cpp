@@ -38,7 +38,7 @@ void PlayerDieByTurtle::OnTriggerEnter(Collider& other) {
 }
 
 void PlayerDieByTurtle::Hurt() {
-    if (playerLife) playerLife->LostLife();
+    if (playerLife) playerLife->LostLife("Turtle");
 }
 
 void PlayerDieByTurtle::HurtIfKickedAWhileAgo() {

@@ -20,7 +20,7 @@ void playerDieBug::OnTriggerEnter(Collider& other) {
     if (EnemyRules::IsAnanas(other)) {
         bug->Die();
     } else if (EnemyRules::IsPlayer(other) && life && life->IsActive() && !bug->EnemyDied()) {
-        life->LostLife();
+        life->LostLife("Bug");
     }
 }
 

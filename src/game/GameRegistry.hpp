@@ -2,16 +2,16 @@
 
 namespace hop {
 
-class Engine;
+class KindRegistry;
 
-// Registers every scene and object kind of the game with the engine; both
-// programs (the game and the headless runner) start from here.
+// The list of folders that declare object kinds: one line per folder.
 class GameRegistry {
 public:
-    static void RegisterAll(Engine& engine);
-    // The object kinds levels may place (done by RegisterAll too).
-    static void RegisterKinds();
+    // Throws std::logic_error when two kinds share a name.
+    static void RegisterKinds(KindRegistry& kinds);
     static constexpr const char* MenuScene = "Levels";
+
+    GameRegistry() = delete;
 };
 
 }  // namespace hop

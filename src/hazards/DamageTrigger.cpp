@@ -12,7 +12,7 @@ void DamageTrigger::OnTriggerEnter(Collider& other) {
     // collider of the same body and is told apart by its name.
     GameObject& o = other.gameObject();
     if (o.name() != GameObjects::PlayerName) return;
-    if (auto* life = o.Get<playerLife>()) life->LostLife();
+    if (auto* life = o.Get<playerLife>()) life->LostLife("DamageTrigger");
 }
 
 }  // namespace hop

@@ -10,7 +10,7 @@ namespace hop {
 void Nail::OnTriggerEnter(Collider& other) {
     GameObject& o = other.gameObject();
     if (o.name() != GameObjects::PlayerName) return;
-    if (auto* life = o.Get<playerLife>()) life->LostLife();
+    if (auto* life = o.Get<playerLife>()) life->LostLife("Nails");
 }
 
 }  // namespace hop

@@ -55,7 +55,7 @@ void NailMoving::OnTriggerEnter(Collider& other) {
     if (state == NailState::stayingDown) return;
     GameObject& o = other.gameObject();
     if (o.name() != GameObjects::PlayerName) return;
-    if (auto* life = o.Get<playerLife>()) life->LostLife();
+    if (auto* life = o.Get<playerLife>()) life->LostLife("MovingNails");
 }
 
 }  // namespace hop

@@ -46,7 +46,7 @@ void Saw::OnStep() {
 
 void Saw::OnTriggerEnter(Collider& other) {
     if (other.gameObject().name() != GameObjects::PlayerName) return;
-    if (class playerLife* life = playerLife.get()) life->LostLife();
+    if (class playerLife* life = playerLife.get()) life->LostLife("Saw");
 }
 
 }  // namespace hop

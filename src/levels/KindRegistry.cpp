@@ -22,11 +22,6 @@ std::string Number(double x) {
 }
 }  // namespace
 
-KindRegistry& KindRegistry::Get() {
-    static KindRegistry registry;
-    return registry;
-}
-
 void KindRegistry::Register(ObjectKind kind) {
     std::string name = kind.name;
     if (kinds_.count(name)) throw std::logic_error("object kind \"" + name + "\" is registered twice");

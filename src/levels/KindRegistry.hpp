@@ -10,19 +10,11 @@ namespace hop {
 // its kinds through one function; the loader never lists kinds itself.
 class KindRegistry {
 public:
-    static KindRegistry& Get();
-
     // A name registered twice is a programming error: it throws
     // std::logic_error naming the kind instead of replacing the first.
     void Register(ObjectKind kind);
-    // Takes every kind of `other`, replacing kinds of the same name.
-    void Adopt(const KindRegistry& other) {
-        for (auto& [name, kind] : other.kinds_) kinds_[name] = kind;
-    }
     const ObjectKind* Find(const std::string& name) const;
     const std::map<std::string, ObjectKind>& kinds() const { return kinds_; }
-    // Tests put their own kinds in and the game's back afterwards.
-    void Replace(std::map<std::string, ObjectKind> kinds) { kinds_ = std::move(kinds); }
 
     // Checks an object's properties against its kind: unknown names, wrong
     // types and missing required ones are errors; defaults fill the rest.

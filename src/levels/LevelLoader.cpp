@@ -12,7 +12,6 @@
 
 namespace hop {
 
-std::function<bool(LevelContext&, std::string&)> LevelLoader::templateBuilder;
 
 std::string LevelLoader::LevelPath(int level) { return DataFolder::AssetDir() + "/Level" + std::to_string(level) + ".tmj"; }
 
@@ -73,11 +72,12 @@ bool BuildTerrain(LevelContext& level, const MapTileLayer& layer, std::string& e
 }
 }  // namespace
 
-bool LevelLoader::Build(Scene& scene, const std::string& path, int levelNumber, std::string& error) {
+bool LevelLoader::Build(Scene& scene, const std::string& path, int levelNumber, const Setup& setup,
+                        std::string& error) {
     auto map = TiledMap::Load(path, error);
     if (!map) return false;
     LevelContext level(scene, *map, levelNumber);
-    if (templateBuilder && !templateBuilder(level, error)) {
+    if (setup.templateBuilder && !setup.templateBuilder(level, error)) {
         error = path + ": " + error;
         return false;
     }
@@ -90,7 +90,7 @@ bool LevelLoader::Build(Scene& scene, const std::string& path, int levelNumber, 
     int starts = 0;
     for (const MapObject& object : map->objects) {
         const std::string where = path + ": object " + std::to_string(object.id) + " (" + object.kind + ")";
-        const ObjectKind* kind = KindRegistry::Get().Find(object.kind);
+        const ObjectKind* kind = setup.kinds ? setup.kinds->Find(object.kind) : nullptr;
         if (!kind) {
             error = where + ": unknown object kind \"" + object.kind + "\"";
             return false;

@@ -4,8 +4,9 @@
 
 namespace hop {
 
-class Scene;
+class KindRegistry;
 class LevelContext;
+class Scene;
 
 // Builds a level scene from its map file: the template every level shares
 // (player, camera, screen), the terrain of the tile layers and the placed
@@ -15,11 +16,13 @@ class LevelLoader {
 public:
     // The file of level n: levels/LevelN.tmj under the asset folder.
     static std::string LevelPath(int level);
-    static bool Build(Scene& scene, const std::string& path, int levelNumber, std::string& error);
-
-    // The template builder, installed by the game (tests may install a
-    // smaller one). It runs before the terrain and the placed objects.
-    static std::function<bool(LevelContext& level, std::string& error)> templateBuilder;
+    // What a level is built with: the kinds it may place and the template
+    // (may be empty) that runs before the terrain and the placed objects.
+    struct Setup {
+        const KindRegistry* kinds = nullptr;
+        std::function<bool(LevelContext& level, std::string& error)> templateBuilder;
+    };
+    static bool Build(Scene& scene, const std::string& path, int levelNumber, const Setup& setup, std::string& error);
     // Physics layer numbers of the terrain layer names; -1 for decoration.
     static int TerrainLayer(const std::string& name);
 };

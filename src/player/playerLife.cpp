@@ -29,13 +29,14 @@ void playerLife::OnStep() {
     if (ShieldController* shield = Shield()) shield->HandleUnstoppable();
 }
 
-void playerLife::LostLife() {
+void playerLife::LostLife(const char* cause) {
     ShieldController* shield = Shield();
     if (shield && shield->IsBoostActive()) return;
     // Two hazards in the step of the last life both report a hit before the
     // game over's disabled collider can stop the second one.
     if (!isActive_ || livesLeft <= 0) return;
     livesLeft -= 1;
+    hitsTaken.Count(cause);
     UpdateHearts();
     if (livesLeft == 0) {
         if (auto* gameOver = gameObject().Get<GameOverController>()) gameOver->GameOverAnimation();

@@ -1,6 +1,7 @@
 #pragma once
 #include "boosts/Boost.hpp"
 #include "engine/Math.hpp"
+#include "player/HitTally.hpp"
 
 namespace hop {
 
@@ -20,9 +21,10 @@ public:
     void OnSetup() override;
     void OnStep() override;
 
-    // Everything that hurts the player calls this. Ignored while the shield
-    // or the unstoppable state is on, and once the player is dead.
-    void LostLife();
+    // Everything that hurts the player calls this, naming itself by its
+    // kind. Ignored while the shield or the unstoppable state is on, and
+    // once the player is dead.
+    void LostLife(const char* cause = "other");
     // A life pickup.
     void AddLife();
     // Level reset: shield reset, one life, player active.
@@ -43,7 +45,8 @@ public:
 
     Ref<UiImage> life1, life2, life3;  // the hearts; set in the scene
     Ref<ShieldController> shieldController;
-    int livesLeft = 0;  // 0 to 3
+    int livesLeft = 0;   // 0 to 3
+    HitTally hitsTaken;  // lives lost in this run, by cause
 
 private:
     void UpdateHearts();

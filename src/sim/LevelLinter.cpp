@@ -4,8 +4,10 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
+#include <optional>
 
-#include "game/GameRegistry.hpp"
+#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
 #include "levels/PathHolder.hpp"
 #include "core/SceneLoader.hpp"
@@ -18,6 +20,23 @@
 
 namespace hop {
 namespace {
+std::string Fmt(float v);
+
+// Fire balls wake and sleep in rows exactly 1.0 apart; neighbours that are
+// nearly so were surely meant as one row, yet each would wake on its own.
+void CheckFireBallRows(const TiledMap& map, std::vector<LevelLinter::Finding>& out) {
+    constexpr float Near = 0.1f;  // world units from the exact spacing
+    std::vector<float> xs;
+    for (const MapObject& o : map.objects)
+        if (o.kind == "FireBall") xs.push_back(o.position.x);
+    std::sort(xs.begin(), xs.end());
+    for (size_t i = 1; i < xs.size(); ++i) {
+        const float gap = xs[i] - xs[i - 1];
+        if (gap != 1.0f && std::fabs(gap - 1.0f) < Near)
+            out.push_back({false, map.path + ": fire balls at x " + Fmt(xs[i - 1]) + " and " + Fmt(xs[i]) +
+                                      " are almost 1.0 apart; a row is woken as one only at exactly 1.0"});
+    }
+}
 constexpr float PlatformHalfWidth = 1.5f;  // world units: path and descending platforms are 3 wide
 
 std::string Fmt(float v) {
@@ -182,6 +201,7 @@ std::vector<LevelLinter::Finding> LevelLinter::Lint(const std::string& path) {
     if (finishes != 1) out.push_back({true, path + ": " + std::to_string(finishes) + " finishes; a level has one"});
     if (deathZones < 1) out.push_back({true, path + ": no death zone; a fall would never end the run"});
     CheckPath(*map, out);
+    CheckFireBallRows(*map, out);
     // A diagonal leg would be flown horizontally and then jumped up or down
     // in one step.
     for (const MapObject& o : map->objects) {
@@ -196,18 +216,17 @@ std::vector<LevelLinter::Finding> LevelLinter::Lint(const std::string& path) {
     // It must build as the game builds it: kinds, properties, the template.
     Time::ResetForTests();
     auto store = SettingsStore::Open(":memory:");
-    SettingsStore* previous = Settings::Store();
-    Settings::Use(store.get());
+    std::optional<GameContext> context(std::in_place, store.get());
     {
         Engine engine;
         GameServices services(engine);
-        GameRegistry::RegisterAll(engine);
+        context->RegisterScenes(engine);
         const std::string file = path;
-        engine.RegisterScene("Level1", [file](Scene& s, std::string& e) { return LevelLoader::Build(s, file, 1, e); });
+        engine.RegisterScene("Level1", context->LevelScene(file, 1));
         if (!engine.LoadSceneNow("Level1", &error)) out.push_back({true, error});
         else if (!engine.Find("cameraZone")) out.push_back({true, path + ": the level has no camera zone"});
     }
-    Settings::Use(previous);
+    context.reset();
     return out;
 }
 

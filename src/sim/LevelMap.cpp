@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include <unistd.h>
 
-#include "game/GameRegistry.hpp"
+#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
 #include "core/SceneLoader.hpp"
 #include "engine/platform/DataFolder.hpp"
@@ -93,16 +94,16 @@ int LevelMap::Render(const Options& o, FILE* out, FILE* err) {
     Time::ResetForTests();
     Random::SetSeed(LevelRunner::Seed);
     auto store = SettingsStore::Open(":memory:");
-    Settings::Use(store.get());
+    std::optional<GameContext> context(std::in_place, store.get());
     LocalAdService ads;
     AdService::Use(&ads);
     int status = 0;
     {
         Engine engine;
         GameServices services(engine, GameServices::Mode::Headless);
-        GameRegistry::RegisterAll(engine);
+        context->RegisterScenes(engine);
         const int number = SceneLoader::LevelNumberOf(scene);
-        engine.RegisterScene(scene, [path, number](Scene& s, std::string& e) { return LevelLoader::Build(s, path, number, e); });
+        engine.RegisterScene(scene, context->LevelScene(path, number));
         OffscreenRenderer shot(static_cast<int>(w), static_cast<int>(h));
         if (!shot.ok()) {
             std::fprintf(err, "hopscape-sim: %s\n", shot.error().c_str());
@@ -143,7 +144,7 @@ int LevelMap::Render(const Options& o, FILE* out, FILE* err) {
         }
     }
     AdService::Use(nullptr);
-    Settings::Use(nullptr);
+    context.reset();
     return status;
 }
 

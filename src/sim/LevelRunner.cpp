@@ -2,8 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
-#include "game/GameRegistry.hpp"
+#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "enemies/KilledEnemies.hpp"
@@ -138,7 +139,7 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
     Time::ResetForTests();
     Random::SetSeed(Seed);
     auto store = SettingsStore::Open(o.dataDir.empty() ? ":memory:" : DataFolder::SettingsPath(o.dataDir));
-    Settings::Use(store.get());
+    std::optional<GameContext> context(std::in_place, store.get());
     // Analytics go to the data folder's outbox; without one they go nowhere.
     std::unique_ptr<AnalyticsOutbox> outbox;
     if (!o.dataDir.empty()) outbox = AnalyticsOutbox::Open(AnalyticsOutbox::PathIn(o.dataDir));
@@ -150,7 +151,7 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
     {
         Engine engine;
         GameServices services(engine, GameServices::Mode::Headless);
-        GameRegistry::RegisterAll(engine);
+        context->RegisterScenes(engine);
         // A load that fails leaves the old scene: it must take a button again.
         engine.onSceneLoadFailed = [](const std::string&, const std::string&) { SceneLoader::isSceneLoading = false; };
         const std::string mapPath = path;
@@ -162,8 +163,9 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
         const bool seed = !o.dataDir.empty() &&
                           PlayerInfo::ParseCheckPoint(Settings::GetString("CheckPoint", ""), cpX, cpY, cpLevel) &&
                           cpLevel == number && number > 0;
-        engine.RegisterScene(scene, [mapPath, number, seed, cpX, cpY, cpLevel](Scene& s, std::string& e) {
-            if (!LevelLoader::Build(s, mapPath, number, e)) return false;
+        engine.RegisterScene(scene, [level = context->LevelScene(mapPath, number), seed, cpX, cpY, cpLevel](Scene& s,
+                                                                                               std::string& e) {
+            if (!level(s, e)) return false;
             if (seed) s.Create("CheckPointSeed").Add<CheckPointSeed>(cpX, cpY, cpLevel);
             return true;
         });
@@ -219,10 +221,13 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
                 const int awake = ObjectsController::Instance ? ObjectsController::Instance->AwakeCount() : 0;
                 ReadOutcome(outcome);
                 const int killed = KilledEnemies::Count(engine.scene());
-                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"rate_prompt\":%s,\"awake\":%d,\"gems\":%d,\"enemies_killed\":%d,\"boss\":\"%s\"}\n",
+                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"rate_prompt\":%s,\"awake\":%d,\"gems\":%d,\"enemies_killed\":%d",
                              static_cast<unsigned long long>(Time::StepIndex()), s.x, s.y, outcome.name.c_str(),
-                             outcome.stars, outcome.gemsEarned, outcome.ratePrompt ? "true" : "false", awake, s.gems, killed,
-                             TraceProbe::BossSummary(s));
+                             outcome.stars, outcome.gemsEarned, outcome.ratePrompt ? "true" : "false", awake, s.gems, killed);
+                // Further fields one statement each, so each addition stands alone.
+                std::fprintf(out, ",\"boss\":\"%s\"", TraceProbe::BossSummary(s));
+                std::fprintf(out, ",\"hits_taken\":%s", TraceProbe::HitsTaken().c_str());
+                std::fprintf(out, "}\n");
             }
         }
     }
@@ -230,7 +235,7 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
     AdService::Use(nullptr);
     AnalyticsController::UseService(nullptr);
     outbox.reset();  // writes what is queued
-    Settings::Use(nullptr);
+    context.reset();
     return status;
 }
 

@@ -1,9 +1,10 @@
 #include "sim/LevelSolver.hpp"
 
+#include <optional>
 #include <algorithm>
 #include <vector>
 
-#include "game/GameRegistry.hpp"
+#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/Engine.hpp"
@@ -35,12 +36,12 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
     Time::ResetForTests();
     Random::SetSeed(seed);
     auto store = SettingsStore::Open(":memory:");
-    Settings::Use(store.get());
+    std::optional<GameContext> context(std::in_place, store.get());
     {
         Engine engine;
         GameServices services(engine);
-        GameRegistry::RegisterAll(engine);
-        engine.RegisterScene("Level1", [path](Scene& s, std::string& e) { return LevelLoader::Build(s, path, 1, e); });
+        context->RegisterScenes(engine);
+        engine.RegisterScene("Level1", context->LevelScene(path, 1));
         if (!engine.LoadSceneNow("Level1")) return a;
         GameObject* finish = engine.Find("Finish");
         NextLevel* next = finish ? finish->Get<NextLevel>() : nullptr;
@@ -74,7 +75,7 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
             if (a.failStep - bestAt > kStuckSteps) break;
         }
     }
-    Settings::Use(nullptr);
+    context.reset();
     return a;
 }
 

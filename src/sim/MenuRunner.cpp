@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
+#include "game/GameContext.hpp"
 #include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/AnalyticsController.hpp"
@@ -96,7 +98,7 @@ int MenuRunner::Run(const Options& o, FILE* out, FILE* err) {
     Random::SetSeed(kSeed);
     Screen::SetSize(o.width, o.height);
     auto store = SettingsStore::Open(o.dataDir.empty() ? ":memory:" : DataFolder::SettingsPath(o.dataDir));
-    Settings::Use(store.get());
+    std::optional<GameContext> context(std::in_place, store.get());
     // Analytics (a skin's purchase, a level played on from the menu) go to
     // the data folder's outbox as in the game; without one they go nowhere.
     std::unique_ptr<AnalyticsOutbox> outbox;
@@ -109,7 +111,7 @@ int MenuRunner::Run(const Options& o, FILE* out, FILE* err) {
     {
         Engine engine;
         GameServices services(engine, GameServices::Mode::Headless);
-        GameRegistry::RegisterAll(engine);
+        context->RegisterScenes(engine);
         if (!engine.LoadSceneNow(GameRegistry::MenuScene, &error)) {
             std::fprintf(err, "hopscape-sim: %s\n", error.c_str());
             status = 1;
@@ -155,7 +157,7 @@ int MenuRunner::Run(const Options& o, FILE* out, FILE* err) {
     GameLinks::opener = nullptr;
     AnalyticsController::UseService(nullptr);
     outbox.reset();  // writes what is queued
-    Settings::Use(nullptr);
+    context.reset();
     Screen::SetSize(1280, 720);
     return status;
 }

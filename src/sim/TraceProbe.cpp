@@ -106,6 +106,24 @@ bool TraceProbe::Read(Sample& s) {
     return true;
 }
 
+std::string TraceProbe::HitsTaken() {
+    std::string json = "{";
+    GameObject* p = GameObjects::Instance ? GameObjects::Instance->Player.get() : nullptr;
+    if (const auto* life = p ? p->Get<playerLife>() : nullptr) {
+        const HitTally& hits = life->hitsTaken;
+        for (int i = 0; i < hits.Size(); ++i) {
+            if (i > 0) json += ',';
+            // Causes are kind names: letters and digits, nothing to escape.
+            json += '"';
+            json += hits.At(i).cause;
+            json += "\":";
+            json += std::to_string(hits.At(i).count);
+        }
+    }
+    json += '}';
+    return json;
+}
+
 std::string TraceProbe::Line(long step, double t, const Sample& s) {
     char hits[16] = "null";
     if (s.bossHitsLeft >= 0) std::snprintf(hits, sizeof hits, "%d", s.bossHitsLeft);

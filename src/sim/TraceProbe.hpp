@@ -26,6 +26,9 @@ public:
         const char* bossState = "absent";
     };
     static bool Read(Sample& out);  // false without a player
+    // Lives the player lost in this run by cause, as a JSON object
+    // ({"Cannon":1,"FallingStone":2}); {} without a player.
+    static std::string HitsTaken();
     // One trace line (no newline) for physics step `step` at time `t`.
     static std::string Line(long step, double t, const Sample& s);
     // The summary's word for the boss: alive, dead or absent.

@@ -34,8 +34,6 @@ protected:
         path = AnalyticsOutbox::PathIn(dir.string());
     }
     ~AnalyticsTest() override {
-        AnalyticsController::UseService(nullptr);
-        AnalyticsController::Instance.analyticsEnabled = true;
         fs::remove_all(dir);
     }
     static json Values(const AnalyticsOutbox::Event& e) { return json::parse(e.values); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game/GameContext.hpp"
 #include "support/SimProcess.hpp"
 #include "core/PlayerInfo.hpp"
 #include "engine/platform/Settings.hpp"
@@ -29,16 +31,16 @@ protected:
         Reopen();
     }
     ~PlayerInfoFixture() override {
-        Settings::Use(nullptr);
+        context.reset();
         store.reset();
         std::filesystem::remove_all(dir);
     }
 
     void Reopen() {
-        Settings::Use(nullptr);
+        context.reset();
         store.reset();
         store = SettingsStore::Open(path);
-        Settings::Use(store.get());
+        context.emplace(store.get());
     }
     // Loads `scene` holding one object with a PlayerInfo; returns the live store.
     PlayerInfo* StartIn(const std::string& scene = "Level1") {
@@ -58,6 +60,7 @@ protected:
     std::filesystem::path dir;
     std::string path;
     std::unique_ptr<SettingsStore> store;
+    std::optional<GameContext> context;  // uses the store as the settings
 };
 
 }  // namespace hop::test

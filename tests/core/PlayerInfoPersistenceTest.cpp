@@ -1,3 +1,4 @@
+#include <optional>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameContext.hpp"
 #include "core/PlayerInfoFixture.hpp"
 
 namespace hop::test {
@@ -124,7 +126,7 @@ TEST_F(PlayerInfoPersistenceTest, EverySetterSurvivesAKillRightAfterItReturns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + (" <- " + c.expected));
         // The child opens its own connection: none may cross the fork.
-        Settings::Use(nullptr);
+        context.reset();
         store.reset();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -132,7 +134,7 @@ TEST_F(PlayerInfoPersistenceTest, EverySetterSurvivesAKillRightAfterItReturns) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             auto own = SettingsStore::Open(path);
-            Settings::Use(own.get());
+            context.emplace(own.get());
             engine->RegisterScene("Level12", [](Scene& s, std::string&) {
                 s.Create("PlayerInfo").Add<PlayerInfo>();
                 return true;

@@ -1,3 +1,4 @@
+#include <optional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "game/GameContext.hpp"
 #include "core/GameConfiguration.hpp"
 #include "core/GameLoopController.hpp"
 #include "core/SceneLoader.hpp"
@@ -38,14 +40,12 @@ protected:
             WriteSilence(dir / "music" / (std::string(track) + ".wav"));
         setenv("HOPSCAPE_GENERATED", dir.c_str(), 1);
         store = SettingsStore::Open(":memory:");
-        Settings::Use(store.get());
+        context.emplace(store.get());
         engine->AddSystem(&audio);
     }
     ~SoundManagerTest() override {
         engine.reset();
-        Settings::Use(nullptr);
-        SoundManager::soundEnabled = SoundManager::musicEnabled = true;
-        Screen::SetSize(1280, 720);
+        context.reset();
         unsetenv("HOPSCAPE_GENERATED");
         std::filesystem::remove_all(dir);
     }
@@ -61,6 +61,7 @@ protected:
 
     std::filesystem::path dir;
     std::unique_ptr<SettingsStore> store;
+    std::optional<GameContext> context;  // uses the store as the settings
     AudioSystem audio{false};
 };
 

@@ -154,8 +154,8 @@ TEST_F(WalkerTest, TheSnailIsTheWalkerUnderItsOtherName) {
           "##############"},
          {Start(12.5f), {"Snail", {6.5f, 1.5f}, {{"moveSpeed", Float(2.0)}}}});
     EXPECT_FLOAT_EQ(walkerObject->Get<Rigidbody>()->velocity().x, -2.0f);
-    const ObjectKind* snail = KindRegistry::Get().Find("Snail");
-    const ObjectKind* walkerKind = KindRegistry::Get().Find("Walker");
+    const ObjectKind* snail = context.kinds().Find("Snail");
+    const ObjectKind* walkerKind = context.kinds().Find("Walker");
     ASSERT_NE(snail, nullptr);
     ASSERT_NE(walkerKind, nullptr);
     ASSERT_EQ(snail->properties.size(), walkerKind->properties.size());

@@ -35,10 +35,7 @@ protected:
                 return true;
             });
     }
-    ~LevelEndTest() override {
-        GameLinks::opener = nullptr;
-        Time::timeScale = 1.0;
-    }
+    ~LevelEndTest() override { GameLinks::opener = nullptr; }
     // Level `number`: a floor, the start at x 3, and whatever else is placed.
     void StartLevel(int number, std::vector<Place> objects = {}) {
         objects.insert(objects.begin(), Place{"PlayerStart", {3.0f, 2.25f}});
@@ -53,7 +50,7 @@ protected:
                 m.kind = p.kind;
                 m.position = p.at;
                 m.size = p.size;
-                const ObjectKind* kind = KindRegistry::Get().Find(p.kind);
+                const ObjectKind* kind = context.kinds().Find(p.kind);
                 ASSERT_NE(kind, nullptr) << p.kind;
                 MapProperties values;
                 ASSERT_TRUE(KindRegistry::Check(*kind, m, values, error)) << error;

@@ -1,3 +1,4 @@
+#include <optional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/GameContext.hpp"
 #include "engine/platform/AnalyticsOutbox.hpp"
 #include "engine/platform/DataFolder.hpp"
 #include "engine/platform/Settings.hpp"
@@ -33,15 +35,13 @@ protected:
 
     void Preset(const std::string& key, int value) {
         auto store = SettingsStore::Open(DataFolder::SettingsPath(dir.string()));
-        Settings::Use(store.get());
+        GameContext context(store.get());
         Settings::SetInt(key, value);
-        Settings::Use(nullptr);
     }
     int Stored(const std::string& key, int fallback = -1) {
         auto store = SettingsStore::Open(DataFolder::SettingsPath(dir.string()));
-        Settings::Use(store.get());
+        GameContext context(store.get());
         const int v = Settings::GetInt(key, fallback);
-        Settings::Use(nullptr);
         return v;
     }
     // Runs with `script` (or the shipped solution) and returns the summary.

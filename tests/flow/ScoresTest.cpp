@@ -1,3 +1,4 @@
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -5,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameContext.hpp"
 #include "core/AnalyticsController.hpp"
 #include "core/PlayerInfo.hpp"
 #include "engine/platform/AnalyticsService.hpp"
@@ -54,13 +56,13 @@ class ScoresTest : public EngineFixture {
 protected:
     ScoresTest() {
         store = SettingsStore::Open(":memory:");
-        Settings::Use(store.get());
+        context.emplace(store.get());
         AnalyticsController::UseService(&analytics);
     }
     ~ScoresTest() override {
         engine.reset();
         AnalyticsController::UseService(nullptr);
-        Settings::Use(nullptr);
+        context.reset();
     }
     void LoadLevel(const std::string& name) {
         Load(name, [this](Scene& s) {
@@ -83,6 +85,7 @@ protected:
         std::vector<std::string> events;
     } analytics;
     std::unique_ptr<SettingsStore> store;
+    std::optional<GameContext> context;  // uses the store as the settings
     Scores* scores = nullptr;
     PlayerInfo* info = nullptr;
 };

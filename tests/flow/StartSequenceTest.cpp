@@ -38,7 +38,7 @@ protected:
             MapObject& m = map.objects.emplace_back();
             m.kind = "PlayerStart";
             m.position = {3.0f, 2.25f};
-            const ObjectKind* kind = KindRegistry::Get().Find(m.kind);
+            const ObjectKind* kind = context.kinds().Find(m.kind);
             MapProperties values;
             ASSERT_TRUE(KindRegistry::Check(*kind, m, values, error)) << error;
             ASSERT_TRUE(kind->build(level, PlacedObject(m, std::move(values)), error)) << error;

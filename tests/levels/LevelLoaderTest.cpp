@@ -39,20 +39,17 @@ const std::string kStart = R"({"id":3,"type":"PlayerStart","x":64,"y":640,"point
 
 class LevelLoaderTest : public EngineFixture {
 protected:
-    LevelLoaderTest() : services(*engine), savedKinds(KindRegistry::Get().kinds()) {
-        KindRegistry::Get().Replace({});
+    LevelLoaderTest() : services(*engine) {
         ObjectKind start{"PlayerStart", {PropertySpec::Float("speed", 1.0)}, [](LevelContext& level, const PlacedObject& p, std::string&) {
                              GameObject& o = level.scene().Create("start", level.levelRoot);
                              o.SetPosition(p.object().position);
                              return true;
                          }};
-        KindRegistry::Get().Register(start);
+        kinds.Register(start);
         dir = fs::temp_directory_path() / ("hopscape-loader-" + std::to_string(::getpid()));
         fs::create_directories(dir);
-        LevelLoader::templateBuilder = nullptr;
     }
     ~LevelLoaderTest() override {
-        KindRegistry::Get().Replace(savedKinds);
         fs::remove_all(dir);
     }
 
@@ -60,14 +57,17 @@ protected:
     std::string LoadMap(const std::string& json) {
         const std::string path = (dir / "Level1.tmj").string();
         std::ofstream(path) << json;
-        engine->RegisterScene("Level1", [path](Scene& s, std::string& error) { return LevelLoader::Build(s, path, 1, error); });
+        const LevelLoader::Setup setup{&kinds, nullptr};  // this test's kinds, no template
+        engine->RegisterScene("Level1", [path, setup](Scene& s, std::string& error) {
+            return LevelLoader::Build(s, path, 1, setup, error);
+        });
         std::string error;
         if (!engine->LoadSceneNow("Level1", &error)) return error;
         return "";
     }
 
     GameServices services;
-    std::map<std::string, ObjectKind> savedKinds;
+    KindRegistry kinds;
     fs::path dir;
 };
 

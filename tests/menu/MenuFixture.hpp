@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <unistd.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameContext.hpp"
 #include "core/AnalyticsController.hpp"
 #include "support/SilentClip.hpp"
 #include "core/GameLinks.hpp"
@@ -54,7 +56,7 @@ protected:
         for (const char* clip : {"Click", "Shop", "Levels"}) WriteClip(clip);
         setenv("HOPSCAPE_GENERATED", dir.c_str(), 1);
         store = SettingsStore::Open(":memory:");
-        Settings::Use(store.get());
+        context.emplace(store.get());
         MenuCtrl::showedStartPanel = true;  // most tests start past the start panel
         GameLinks::opener = [this](const std::string& url) { opened.push_back(url); };
         AnalyticsController::UseService(&analytics);
@@ -63,9 +65,8 @@ protected:
         engine->LoadSceneNow(EmptyScene());
         GameLinks::opener = nullptr;
         AnalyticsController::UseService(nullptr);
-        Settings::Use(nullptr);
+        context.reset();
         unsetenv("HOPSCAPE_GENERATED");
-        Time::timeScale = 1.0;
     }
 
     // Stored progress before the menu loads; levels listed get a scene.
@@ -113,6 +114,7 @@ protected:
 
     std::filesystem::path dir;
     std::unique_ptr<SettingsStore> store;
+    std::optional<GameContext> context;  // uses the store as the settings
     std::vector<std::string> opened;
     AnalyticsRecorder analytics;
     Popup* popup = nullptr;

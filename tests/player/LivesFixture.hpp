@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <memory>
 #include <vector>
 
+#include "game/GameContext.hpp"
 #include "boosts/BoostButtons.hpp"
 #include "boosts/ShieldController.hpp"
 #include "core/CollisionMatrix.hpp"
@@ -34,12 +36,12 @@ protected:
 
     LivesFixture() {
         store = SettingsStore::Open(":memory:");
-        Settings::Use(store.get());
+        context.emplace(store.get());
         world.SetLayerMatrix(CollisionMatrix::Build());
     }
     ~LivesFixture() override {
         engine.reset();
-        Settings::Use(nullptr);
+        context.reset();
     }
 
     // `hazards` damage triggers stacked on one spot, and a death zone.
@@ -101,6 +103,8 @@ protected:
     const UiText& Label(BoostType type) const { return *hud.texts[static_cast<size_t>(type)]; }
 
     std::unique_ptr<SettingsStore> store;
+
+    std::optional<GameContext> context;  // uses the store as the settings
     BoostButtons::Hud hud;
     ShieldController* shield = nullptr;
     GameOverController* gameOver = nullptr;

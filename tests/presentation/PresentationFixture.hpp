@@ -18,7 +18,6 @@ protected:
     ~PresentationFixture() override {
         engine->LoadSceneNow(EmptyScene());
         presentation.reset();
-        Screen::SetSize(1280, 720);
     }
     static const char* EmptyScene() { return "__empty"; }
     void SetUp() override {

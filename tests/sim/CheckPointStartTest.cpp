@@ -1,3 +1,4 @@
+#include <optional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -5,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/GameContext.hpp"
 #include "engine/platform/DataFolder.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
@@ -24,7 +26,6 @@ protected:
         RunOptions o = Map("flat.tmj", "", 2);  // plays as level 1
         o.dataDir = dir.string();
         EXPECT_EQ(Run(o), 0) << stderrText;
-        Settings::Use(nullptr);
         return Trace(o.trace).at(0);
     }
 };

@@ -48,6 +48,18 @@ TEST_F(DamageTraceTest, EachStackOfHazardsCostsOneLifeAndABlink) {
     EXPECT_FALSE(t[firstHit + 101]["unstoppable"].get<bool>());
 }
 
+TEST_F(DamageTraceTest, TheSummaryCountsTheLivesLostByCause) {
+    RunOptions o = Map("damage.tmj", "5 boost-life\n10 right\n", 350);
+    o.summary = true;
+    ASSERT_EQ(Run(o), 0) << stderrText;
+    const auto summary = nlohmann::json::parse(stdoutText);
+    EXPECT_EQ(summary["hits_taken"], nlohmann::json::parse(R"({"DamageTrigger":2})"));
+    // With the shield on nothing is lost, and the field is still there.
+    o.input = Write("shield.txt", "5 boost-shield\n10 right\n");
+    ASSERT_EQ(Run(o), 0) << stderrText;
+    EXPECT_EQ(nlohmann::json::parse(stdoutText)["hits_taken"], nlohmann::json::object());
+}
+
 TEST_F(DamageTraceTest, TheShieldCarriesThePlayerThroughUnhurt) {
     const auto t = RunTrace("5 boost-shield\n10 right\n", 300);
     ASSERT_EQ(t.size(), 300u);

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "levels/TiledMap.hpp"
 #include "sim/LevelLinter.hpp"
@@ -138,6 +143,33 @@ TEST(LevelLinter, ABossStandsInAnArenaThatHoldsOnlyItAndWhatHurtsIt) {
         for (auto& f : findings) errors.push_back(f.text);
         EXPECT_EQ(errors, c.errors) << c.name;
     }
+}
+
+TEST(LevelLinter, FireBallsAlmostOneApartAreWarnedOfExactlyOneApartAreARow) {
+    nlohmann::json map;
+    const std::string dir = std::string(HOPSCAPE_TEST_DATA) + "/levels/";
+    std::ifstream(dir + "flat.tmj") >> map;
+    // Written elsewhere: the tile images are found from the original folder.
+    for (auto& tileset : map["tilesets"])
+        for (auto& tile : tileset["tiles"]) tile["image"] = dir + tile["image"].get<std::string>();
+    for (auto& layer : map["layers"]) {
+        if (layer["type"] != "objectgroup") continue;
+        int id = 900;
+        // A row at 64 px steps (1.0 apart), then one ball 60 px on (0.94).
+        for (double px : {640.0, 704.0, 768.0, 828.0})
+            layer["objects"].push_back({{"id", ++id}, {"name", ""}, {"type", "FireBall"}, {"x", px}, {"y", 320.0},
+                                        {"width", 0}, {"height", 0}, {"rotation", 0}, {"visible", true},
+                                        {"point", true}});
+        break;
+    }
+    const auto file = std::filesystem::temp_directory_path() / ("hopscape-lint-" + std::to_string(::getpid()) + ".tmj");
+    std::ofstream(file) << map.dump();
+    std::vector<std::string> warnings;
+    for (auto& f : LevelLinter::Lint(file.string()))
+        if (!f.error) warnings.push_back(f.text);
+    std::filesystem::remove(file);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("fire balls at x 2 and 2.9375 are almost 1.0 apart"), std::string::npos) << warnings[0];
 }
 
 }  // namespace

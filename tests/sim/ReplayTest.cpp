@@ -4,10 +4,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <nlohmann/json.hpp>
 
-#include "game/GameRegistry.hpp"
+#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/Engine.hpp"
@@ -35,16 +36,15 @@ TEST(Replay, ARunRecordedInTheGameReplaysExactlyInTheRunner) {
     const std::string level = std::string(HOPSCAPE_TEST_DATA) + "/levels/flat.tmj";
     ReplayRecorder::folder = (dir / "replays").string();
     auto store = SettingsStore::Open(":memory:");
-    Settings::Use(store.get());
-    Time::ResetForTests();
+    std::optional<GameContext> context(std::in_place, store.get());
     Vec2 end;
     uint64_t steps = 0;
     int secondsLeft = 0;
     {
         Engine engine;
         GameServices services(engine);
-        GameRegistry::RegisterAll(engine);
-        engine.RegisterScene("Level1", [level](Scene& s, std::string& e) { return LevelLoader::Build(s, level, 1, e); });
+        context->RegisterScenes(engine);
+        engine.RegisterScene("Level1", context->LevelScene(level, 1));
         std::string error;
         ASSERT_TRUE(engine.LoadSceneNow("Level1", &error)) << error;
         struct Press {
@@ -75,7 +75,7 @@ TEST(Replay, ARunRecordedInTheGameReplaysExactlyInTheRunner) {
         steps = Time::StepIndex();
     }
     ReplayRecorder::folder.clear();
-    Settings::Use(nullptr);
+    context.reset();
 
     std::vector<fs::path> replays;
     for (auto& e : fs::directory_iterator(dir / "replays")) replays.push_back(e.path());
@@ -114,14 +114,13 @@ TEST(Replay, ARunRecordedInTheGameReplaysExactlyInTheRunner) {
 // runner's input script reads back.
 TEST(Replay, EveryButtonOfALevelIsAnInputScriptEvent) {
     auto store = SettingsStore::Open(":memory:");
-    Settings::Use(store.get());
-    Time::ResetForTests();
+    GameContext context(store.get());
     {
         Engine engine;
         GameServices services(engine);
-        GameRegistry::RegisterAll(engine);
+        context.RegisterScenes(engine);
         const std::string level = std::string(HOPSCAPE_TEST_DATA) + "/levels/flat.tmj";
-        engine.RegisterScene("Level1", [level](Scene& s, std::string& e) { return LevelLoader::Build(s, level, 1, e); });
+        engine.RegisterScene("Level1", context.LevelScene(level, 1));
         std::string error;
         ASSERT_TRUE(engine.LoadSceneNow("Level1", &error)) << error;
         int buttons = 0;
@@ -134,7 +133,6 @@ TEST(Replay, EveryButtonOfALevelIsAnInputScriptEvent) {
         }
         EXPECT_GT(buttons, 20);
     }
-    Settings::Use(nullptr);
 }
 
 }  // namespace

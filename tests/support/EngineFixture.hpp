@@ -8,20 +8,21 @@
 #include "engine/Engine.hpp"
 #include "engine/Random.hpp"
 #include "engine/Time.hpp"
+#include "game/GameWideState.hpp"
 
 namespace hop::test {
 
-// A fresh engine with zeroed clocks for each test, stepped at exactly 1/60 s.
+// A fresh engine for each test, stepped at exactly 1/60 s, with every piece of
+// game-wide state as a fresh process has it (before the test and after).
 class EngineFixture : public ::testing::Test {
 protected:
     EngineFixture() {
-        Time::ResetForTests();
-        Random::SetSeed(1234);
+        GameWideState::Reset();
         engine = std::make_unique<Engine>();
     }
     ~EngineFixture() override {
         engine.reset();
-        Time::ResetForTests();
+        GameWideState::Reset();
     }
 
     void Frames(int n, double dt = 1.0 / 60.0) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameRegistry.hpp"
+#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/platform/Settings.hpp"
@@ -36,17 +36,14 @@ protected:
         bool closed = false;
     };
 
-    GameLevelFixture() : store(SettingsStore::Open(":memory:")) {
-        Settings::Use(store.get());
+    GameLevelFixture() : store(SettingsStore::Open(":memory:")), context(store.get()) {
         services = std::make_unique<GameServices>(*engine);
-        GameRegistry::RegisterKinds();
     }
     ~GameLevelFixture() override {
         // The services leave the engine before it goes: their systems are
         // unplugged from it.
         services.reset();
         engine.reset();
-        Settings::Use(nullptr);
     }
 
     // Bottom terrain row spans y 0 to 1 unless `origin` moves it.
@@ -68,7 +65,7 @@ protected:
                 m.points = p.points;
                 m.closedPath = p.closed;
                 m.id = static_cast<int>(map.objects.size());
-                const ObjectKind* kind = KindRegistry::Get().Find(p.kind);
+                const ObjectKind* kind = context.kinds().Find(p.kind);
                 ASSERT_NE(kind, nullptr) << p.kind;
                 MapProperties values;
                 ASSERT_TRUE(KindRegistry::Check(*kind, m, values, error)) << error;
@@ -124,6 +121,7 @@ protected:
 
     int levelNumber = 1;  // set before LoadLevel for another theme
     std::unique_ptr<SettingsStore> store;
+    GameContext context;  // the game's kinds; the store as the settings
     std::unique_ptr<GameServices> services;
     GameObject* playerObject = nullptr;
     playerLife* life = nullptr;

@@ -1,8 +1,10 @@
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/GameContext.hpp"
 #include "core/PlayerInfo.hpp"
 #include "engine/platform/AdPlaceholder.hpp"
 #include "engine/platform/AdService.hpp"
@@ -44,9 +46,8 @@ class AdMobControllerTest : public EngineFixture {
 protected:
     AdMobControllerTest() {
         store = SettingsStore::Open(":memory:");
-        Settings::Use(store.get());
+        context.emplace(store.get());
         AdService::Use(&ads);
-        AdMobController::ResetClassData();
         Load("Level1", [this](Scene& s) {
             s.Create("PlayerInfo").Add<PlayerInfo>();
             controller = &s.Create("GameOver").Add<AdMobController>();
@@ -55,9 +56,7 @@ protected:
     }
     ~AdMobControllerTest() override {
         engine.reset();
-        AdService::Use(nullptr);
-        AdMobController::ResetClassData();
-        Settings::Use(nullptr);
+        context.reset();
     }
     // Game time moves only while the time scale runs.
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
@@ -68,6 +67,8 @@ protected:
     }
 
     std::unique_ptr<SettingsStore> store;
+
+    std::optional<GameContext> context;  // uses the store as the settings
     StubAds ads;
     AdMobController* controller = nullptr;
 };

@@ -22,7 +22,6 @@ protected:
         Settings::SetInt("FirstLevelTutorial", 1);
         LoadLevel({std::string(80, '#')}, {{"PlayerStart", {3.0f, 2.25f}}});
     }
-    void TearDown() override { Screen::SetSize(1280, 720); }
     UiRect& Rect(const char* name, int n = 0) { return *Named(name, n)->Get<UiRect>(); }
 
     // Lays the canvas out for a screen of that size, with the match rule the

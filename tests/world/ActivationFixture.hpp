@@ -28,7 +28,6 @@ protected:
     ~ActivationFixture() override {
         services.reset();  // it unplugs itself from the engine
         engine.reset();
-        Screen::SetSize(1280, 720);
     }
 
     void LoadLevel(float playerX, const std::function<void(Scene&)>& build) {

@@ -9,7 +9,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "game/GameRegistry.hpp"
+#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
 #include "engine/Engine.hpp"
 #include "engine/platform/Settings.hpp"
@@ -28,13 +28,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // A 120-unit strip of ground with the start at x = 1, walkers at x = 4 and
-// x = 100 and the finish at x = 110; placed walkers are a kind of this test.
+// x = 100 and the finish at x = 110; placed walkers are a kind of this test
+// (or the game's walkers, for the runner).
 class LevelActivationTest : public ::testing::Test {
 protected:
-    LevelActivationTest() : savedKinds(KindRegistry::Get().kinds()) {
+    LevelActivationTest() : store(SettingsStore::Open(":memory:")), context(store.get()) {
         dir = fs::temp_directory_path() / ("hopscape-activation-" + std::to_string(::getpid()));
         fs::create_directories(dir);
-        KindRegistry::Get().Register(
+        context.kinds().Register(
             {"TestWalker", {}, [](LevelContext& level, const PlacedObject& placed, std::string&) {
                  GameObject& o = level.scene().Create("walker", level.levelRoot);
                  o.SetTag("MovingObject");
@@ -46,11 +47,10 @@ protected:
         std::ofstream(map) << Map();
     }
     ~LevelActivationTest() override {
-        KindRegistry::Get().Replace(savedKinds);
         fs::remove_all(dir);
     }
 
-    static std::string Map() {
+    static std::string Map(const char* walker = "TestWalker") {
         constexpr int w = 120, h = 12;
         std::string data;
         for (int row = 0; row < h; ++row)
@@ -67,25 +67,22 @@ protected:
                std::to_string(w) + R"(,"height":)" + std::to_string(h) + R"(,"data":[)" + data +
                R"(],"properties":[{"name":"layer","type":"string","value":"Ground"}]},
           {"type":"objectgroup","name":"Objects","objects":[)" +
-               object(1, "PlayerStart", 1) + "," + object(2, "TestWalker", 4) + "," + object(3, "TestWalker", 100) +
+               object(1, "PlayerStart", 1) + "," + object(2, walker, 4) + "," + object(3, walker, 100) +
                "," + R"({"id":4,"type":"Finish","x":7040,"y":576,"width":64,"height":64})" + "]}]}";
     }
 
-    std::map<std::string, ObjectKind> savedKinds;
+    std::unique_ptr<SettingsStore> store;
+    GameContext context;
     fs::path dir;
     std::string map;
 };
 
 TEST_F(LevelActivationTest, TheStartMarkerSetsTheEdgesInsideTheCameraZone) {
-    auto store = SettingsStore::Open(":memory:");
-    Settings::Use(store.get());
-    Time::ResetForTests();
     {
         Engine engine;
         GameServices services(engine);
-        GameRegistry::RegisterAll(engine);
-        const std::string path = map;
-        engine.RegisterScene("Level1", [path](Scene& s, std::string& e) { return LevelLoader::Build(s, path, 1, e); });
+        context.RegisterScenes(engine);
+        engine.RegisterScene("Level1", context.LevelScene(map, 1));
         std::string error;
         ASSERT_TRUE(engine.LoadSceneNow("Level1", &error)) << error;
 
@@ -99,12 +96,14 @@ TEST_F(LevelActivationTest, TheStartMarkerSetsTheEdgesInsideTheCameraZone) {
         EXPECT_FLOAT_EQ(activation->edgeLeft, min.x + s);
         EXPECT_FLOAT_EQ(activation->edgeRight, max.x - s);
     }
-    Settings::Use(nullptr);
 }
 
 TEST_F(LevelActivationTest, TheRunSummaryCountsTheObjectsAwakeAtTheEnd) {
+    // The runner builds with the game's own kinds: the map places walkers.
+    const std::string gameMap = (dir / "Walkers.tmj").string();
+    std::ofstream(gameMap) << Map("Walker");
     RunOptions o;
-    o.level = map;
+    o.level = gameMap;
     o.steps = 30;
     o.summary = true;
     FILE* out = std::tmpfile();

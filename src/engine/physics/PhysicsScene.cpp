@@ -38,6 +38,7 @@ PhysicsScene::PhysicsScene() : tracker_(matrix_) {
     ground_ = world_->CreateBody(&def);
     colliders_.reserve(256);
     bodies_.reserve(256);
+    freeBodies_.reserve(256);
     current_ = this;
 }
 
@@ -51,6 +52,7 @@ PhysicsScene::~PhysicsScene() {
         if (b->rb) b->rb->rec_ = nullptr;
         delete b;
     }
+    for (BodyRec* b : freeBodies_) delete b;
     for (JointRec* j : joints_) {
         j->hinge->rec_ = nullptr;
         delete j;
@@ -167,8 +169,15 @@ BodyRec* PhysicsScene::FindRigidBody(const ColliderRec& rec) const {
     return nullptr;
 }
 
+BodyRec* PhysicsScene::AcquireBodyRec() {
+    if (freeBodies_.empty()) return new BodyRec;
+    BodyRec* body = freeBodies_.back();
+    freeBodies_.pop_back();
+    return body;
+}
+
 BodyRec* PhysicsScene::NewImplicitBody(ColliderRec& rec) {
-    auto* body = new BodyRec;
+    BodyRec* body = AcquireBodyRec();
     body->object = rec.object;
     body->body = CreateB2Body(*rec.object, b2_staticBody);
     bodies_.push_back(body);
@@ -200,7 +209,15 @@ void PhysicsScene::DestroyBodyRec(BodyRec* body) {
     }
     if (body->body) world_->DestroyBody(body->body);
     std::erase(bodies_, body);
-    delete body;
+    // Kept for the next body to join, collider list capacity and all: a
+    // pooled object switched on and off again allocates nothing here.
+    body->object = nullptr;
+    body->rb = nullptr;
+    body->body = nullptr;
+    body->colliders.clear();
+    body->syncedPos = {0.0f, 0.0f};
+    body->syncedAngle = 0.0f;
+    freeBodies_.push_back(body);
 }
 
 void PhysicsScene::Rehome(GameObject& root) {
@@ -225,7 +242,7 @@ void PhysicsScene::Rehome(GameObject& root) {
 void PhysicsScene::JoinBody(Rigidbody& rb) {
     GameObject* o = rb.owner();
     if (rb.rec_ || !o || !o->activeInHierarchy() || o->destroyed()) return;
-    auto* body = new BodyRec;
+    BodyRec* body = AcquireBodyRec();
     body->object = o;
     body->rb = &rb;
     body->body = CreateB2Body(*o, ToB2(rb.type_));
@@ -252,7 +269,11 @@ void PhysicsScene::LeaveBody(Rigidbody& rb) {
     // Motion survives deactivation.
     rb.velocity_ = FromB2(body->body->GetLinearVelocity());
     rb.angularVelocity_ = body->body->GetAngularVelocity() * RadToDeg;
-    std::vector<ColliderRec*> moved = body->colliders;
+    // The list is copied into a kept buffer (taken, so a nested leave gets
+    // its own): the colliders are detached while it is walked.
+    std::vector<ColliderRec*> moved;
+    moved.swap(leaving_);
+    moved.assign(body->colliders.begin(), body->colliders.end());
     for (ColliderRec* c : moved) Detach(*c);
     body->rb = nullptr;
     rb.rec_ = nullptr;
@@ -266,6 +287,8 @@ void PhysicsScene::LeaveBody(Rigidbody& rb) {
             LeaveCollider(*c->collider);
         }
     }
+    moved.clear();
+    leaving_.swap(moved);
 }
 
 void PhysicsScene::ForgetBody(Rigidbody& rb) {

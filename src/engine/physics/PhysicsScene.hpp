@@ -61,6 +61,7 @@ public:
 
 private:
     BodyRec* FindRigidBody(const ColliderRec& rec) const;
+    BodyRec* AcquireBodyRec();
     BodyRec* NewImplicitBody(ColliderRec& rec);
     b2Body* CreateB2Body(GameObject& object, b2BodyType type);
     void Attach(ColliderRec& rec, BodyRec& body);
@@ -83,6 +84,10 @@ private:
     FixtureBuilder builder_;
     std::vector<ColliderRec*> colliders_;
     std::vector<BodyRec*> bodies_;  // join order: the sync order
+    // Records of bodies that left, reused by the next to join, so that
+    // switching pooled objects on and off allocates nothing once warm.
+    std::vector<BodyRec*> freeBodies_;
+    std::vector<ColliderRec*> leaving_;  // LeaveBody's kept scratch list
     std::vector<JointRec*> joints_;
     uint32_t nextId_ = 0;
     bool syncing_ = false;
