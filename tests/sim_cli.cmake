@@ -41,6 +41,37 @@ run(0 "^$" analytics dump --data-dir ${WORK}/d)
 run(2 "" analytics dump)
 run(2 "" analytics)
 run(2 "" analytics upload --data-dir ${WORK}/d)
+
+# A known key refuses a value of the other kind instead of storing a string
+# the game would read as its default.
+run(2 "" settings set Coins 99999999999 --data-dir ${WORK}/d)
+run(2 "" settings set Coins many --data-dir ${WORK}/d)
+run(2 "" settings set CurrentLevel 3 --string --data-dir ${WORK}/d)
+run(0 "" settings set CheckPoint 12 --data-dir ${WORK}/d)
+run(0 "^\"12\"$|^12$" settings get CheckPoint --data-dir ${WORK}/d)
+run(0 "^7$" settings get Coins --data-dir ${WORK}/d)
+
+# Reading commands create nothing, and a path that cannot be used is a
+# clear failure, not a crash.
+run(0 "^\\{\\}$" settings dump --data-dir ${WORK}/never)
+run(1 "" settings get Coins --data-dir ${WORK}/never)
+if(EXISTS ${WORK}/never)
+  message(FATAL_ERROR "settings dump created ${WORK}/never")
+endif()
+file(CREATE_LINK ${WORK}/loop-b ${WORK}/loop-a SYMBOLIC)
+file(CREATE_LINK ${WORK}/loop-a ${WORK}/loop-b SYMBOLIC)
+run(1 "" settings dump --data-dir ${WORK}/loop-a)
+run(1 "" settings set Coins 3 --data-dir ${WORK}/loop-a)
+
+# Inputs that are not files, outputs that cannot be written and levels that
+# do not load are reported, never hung on or passed as success.
+run(1 "" run --level 1 --steps 5 --input ${WORK})
+run(1 "" run --level 1 --steps 5 --input /dev/zero)
+run(1 "" menu --steps 5 --input /dev/zero)
+run(1 "" run --level 1 --steps 20 --trace /dev/full)
+run(1 "" solve --level ${WORK}/missing.tmj)
+run(1 "" solve --level 5abc)
+
 # The menu runner writes the analytics outbox as the game does.
 run(0 "" settings set Coins 5000 --data-dir ${WORK}/m)
 file(WRITE ${WORK}/menu.txt "20 start\n80 shop\n140 buy-life-0\n")

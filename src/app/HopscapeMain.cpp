@@ -57,9 +57,13 @@ int main(int argc, char** argv) {
             }
             dataDir = argv[++i];
         } else if (a == "--level") {
-            const int n = i + 1 < argc ? std::atoi(argv[i + 1]) : 0;
+            // Digits only: "5abc" is a typo, not level 5.
+            const std::string value = i + 1 < argc ? argv[i + 1] : "";
+            const bool digits = !value.empty() && value.size() <= 6 &&
+                                value.find_first_not_of("0123456789") == std::string::npos;
+            const int n = digits ? std::atoi(value.c_str()) : 0;
             if (n <= 0) {
-                std::fprintf(stderr, "hopscape: --level needs a level number\n");
+                std::fprintf(stderr, "hopscape: --level needs a level number, not \"%s\"\n", value.c_str());
                 return 2;
             }
             firstScene = hop::SceneLoader::LevelSceneName(n);

@@ -130,6 +130,10 @@ void PlayerInfo::SetBoostCheckPoint(int value) {
     Settings::SetInt("BoostCheckPoint", value);
 }
 
+void PlayerInfo::BeginChanges() { Settings::Begin(); }
+
+void PlayerInfo::CommitChanges() { Settings::Commit(); }
+
 void PlayerInfo::SavePlayerData() {
     SetBoostAnanas(boostAnanas);
     SetBoostLife(boostLife);

@@ -40,6 +40,11 @@ public:
     void SetBoostCheckPoint(int value);
     // Writes the stocks that levels decrement on the fields without saving.
     void SavePlayerData();
+    // The setters' writes until CommitChanges are saved together: a kill
+    // in between leaves none of them (a level finish never stands half
+    // stored). Pairs nest.
+    void BeginChanges();
+    void CommitChanges();
 
     // index = level number - 1; anything outside the text or not a star
     // count reads as 0.

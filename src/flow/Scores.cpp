@@ -93,6 +93,8 @@ void Scores::LevelComplete() {
     const ScoreInfo score = CalculateScore();
     lastScore = score;
     if (PlayerInfo* info = PlayerInfo::Instance.get()) {
+        // Stock, gems, stars, the unlock and the attempts land together.
+        info->BeginChanges();
         info->SavePlayerData();
         info->AddCoins(score.diamondsToAdd);
         const int oldTotal = info->totalStars;
@@ -108,6 +110,7 @@ void Scores::LevelComplete() {
             AnalyticsController::CustomEvent(AnalyticsController::LevelUpEventName(level), LevelUpData);
             info->SetCurrentLevelAttempts(0);
         }
+        info->CommitChanges();
     }
     StopSequence(countUp_);
     countUp_ = StartSequence(LevelCompleteAnimation(score));

@@ -76,19 +76,25 @@ bool LevelLoader::Build(Scene& scene, const std::string& path, int levelNumber, 
                         std::string& error) {
     auto map = TiledMap::Load(path, error);
     if (!map) return false;
-    LevelContext level(scene, *map, levelNumber);
+    return BuildMap(scene, *map, levelNumber, setup, error);
+}
+
+bool LevelLoader::BuildMap(Scene& scene, const TiledMap& map, int levelNumber, const Setup& setup,
+                           std::string& error) {
+    const std::string& path = map.path;
+    LevelContext level(scene, map, levelNumber);
     if (setup.templateBuilder && !setup.templateBuilder(level, error)) {
         error = path + ": " + error;
         return false;
     }
     if (!level.levelRoot) level.levelRoot = &scene.Create("Level");
-    for (const MapTileLayer& layer : map->tileLayers)
+    for (const MapTileLayer& layer : map.tileLayers)
         if (!BuildTerrain(level, layer, error)) {
             error = path + ": " + error;
             return false;
         }
     int starts = 0;
-    for (const MapObject& object : map->objects) {
+    for (const MapObject& object : map.objects) {
         const std::string where = path + ": object " + std::to_string(object.id) + " (" + object.kind + ")";
         const ObjectKind* kind = setup.kinds ? setup.kinds->Find(object.kind) : nullptr;
         if (!kind) {

@@ -7,6 +7,7 @@ namespace hop {
 class KindRegistry;
 class LevelContext;
 class Scene;
+class TiledMap;
 
 // Builds a level scene from its map file: the template every level shares
 // (player, camera, screen), the terrain of the tile layers and the placed
@@ -23,6 +24,8 @@ public:
         std::function<bool(LevelContext& level, std::string& error)> templateBuilder;
     };
     static bool Build(Scene& scene, const std::string& path, int levelNumber, const Setup& setup, std::string& error);
+    // The same from a map already read; the map must outlive the call.
+    static bool BuildMap(Scene& scene, const TiledMap& map, int levelNumber, const Setup& setup, std::string& error);
     // Physics layer numbers of the terrain layer names; -1 for decoration.
     static int TerrainLayer(const std::string& name);
 };

@@ -58,6 +58,22 @@ public:
     static std::optional<TiledMap> Load(const std::string& path, std::string& error);
     static std::optional<TiledMap> Parse(const std::string& json, const std::string& path, std::string& error);
 
+    // Bounds a level file must keep; a value beyond one is an error, never
+    // clamped. They leave a wide margin around every shipped level.
+    static constexpr size_t MaxFileBytes = 16u << 20;
+    static constexpr int MaxNesting = 64;           // [ and { inside each other
+    static constexpr int MaxWidth = 4096;           // tiles
+    static constexpr int MaxHeight = 256;           // tiles
+    static constexpr int MaxTilePixels = 1024;      // tile width and height
+    static constexpr long long MaxTileId = 4096;    // global tile ids
+    static constexpr size_t MaxLayers = 64;
+    static constexpr size_t MaxObjects = 20000;
+    static constexpr size_t MaxProperties = 256;    // per map, layer or object
+    static constexpr size_t MaxPoints = 1024;       // of a polyline or polygon
+    static constexpr double MaxCoordinate = 10000;  // world units, either way from the origin
+    static constexpr double MinSize = 0.05;         // world units, each side of an area
+    static constexpr double MaxFloatProperty = 1e6;
+
     std::string path;
     int width = 0;
     int height = 0;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "sim/ScriptFile.hpp"
+
 namespace hop {
 namespace {
 struct EventWord {
@@ -73,14 +75,9 @@ std::vector<std::string> InputScript::EventWords() {
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot open the input script";
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), path, error);
+    std::string text;
+    if (!ScriptFile::Read(path, text, error)) return std::nullopt;
+    return Parse(text, path, error);
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& path, std::string& error) {

@@ -179,13 +179,24 @@ void LevelLinter::CheckBossArenas(const TiledMap& map, std::vector<Finding>& out
 }
 
 std::vector<LevelLinter::Finding> LevelLinter::Lint(const std::string& path) {
-    std::vector<Finding> out;
     std::string error;
     auto map = TiledMap::Load(path, error);
-    if (!map) {
-        out.push_back({true, error});
-        return out;
-    }
+    if (!map) return {{true, error}};
+    return LintMap(*map);
+}
+
+std::vector<LevelLinter::Finding> LevelLinter::LintText(const std::string& text, const std::string& path) {
+    std::string error;
+    auto map = TiledMap::Parse(text, path, error);
+    if (!map) return {{true, error}};
+    return LintMap(*map);
+}
+
+std::vector<LevelLinter::Finding> LevelLinter::LintMap(const TiledMap& parsed) {
+    std::vector<Finding> out;
+    std::string error;
+    const TiledMap* map = &parsed;
+    const std::string& path = parsed.path;
     int starts = 0, finishes = 0, deathZones = 0, gems = 0, chests = 0;
     for (const MapObject& o : map->objects) {
         starts += o.kind == "PlayerStart";
@@ -221,8 +232,10 @@ std::vector<LevelLinter::Finding> LevelLinter::Lint(const std::string& path) {
         Engine engine;
         GameServices services(engine);
         context->RegisterScenes(engine);
-        const std::string file = path;
-        engine.RegisterScene("Level1", context->LevelScene(file, 1));
+        const LevelLoader::Setup setup = context->LevelSetup();
+        engine.RegisterScene("Level1", [map, setup](Scene& s, std::string& e) {
+            return LevelLoader::BuildMap(s, *map, 1, setup, e);
+        });
         if (!engine.LoadSceneNow("Level1", &error)) out.push_back({true, error});
         else if (!engine.Find("cameraZone")) out.push_back({true, path + ": the level has no camera zone"});
     }

@@ -27,6 +27,9 @@ public:
     static constexpr float EasyClimb = 4.0f;
 
     static std::vector<Finding> Lint(const std::string& path);
+    // The same on a file's text, named `path` in the findings.
+    static std::vector<Finding> LintText(const std::string& text, const std::string& path);
+    static std::vector<Finding> LintMap(const TiledMap& map);
     // The geometric checks alone, on an already read map.
     static void CheckPath(const TiledMap& map, std::vector<Finding>& out);
     // A boss arena holds exactly one boss (and pineapples when only they hurt

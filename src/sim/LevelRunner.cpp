@@ -1,5 +1,7 @@
 #include "sim/LevelRunner.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -98,7 +100,8 @@ bool LevelRunner::ResolveLevel(const std::string& arg, std::string& scene, std::
         path = LevelLoader::LevelPath(std::stoi(arg));
         return true;
     }
-    if (!std::filesystem::exists(arg)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(arg, ec)) {
         error = "--level " + arg + ": no such level number or map file";
         return false;
     }
@@ -231,7 +234,15 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
             }
         }
     }
-    if (trace && trace != out) std::fclose(trace);
+    // A trace cut short (a full disk) is a failed run, not a quiet one.
+    if (trace) {
+        const bool written = !std::ferror(trace) && std::fflush(trace) == 0;
+        const bool closed = trace == out || std::fclose(trace) == 0;
+        if (!written || !closed) {
+            std::fprintf(err, "hopscape-sim: %s: cannot write the trace (%s)\n", o.trace.c_str(), std::strerror(errno));
+            status = 1;
+        }
+    }
     AdService::Use(nullptr);
     AnalyticsController::UseService(nullptr);
     outbox.reset();  // writes what is queued

@@ -28,6 +28,7 @@ struct Attempt {
     bool finished = false;
     long failStep = 0;  // the step the run failed or finished at
     float maxX = -1e9f;
+    std::string error;  // the level would not load
 };
 
 // One replay from the level's start; stops at the finish or the failure.
@@ -42,13 +43,14 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
         GameServices services(engine);
         context->RegisterScenes(engine);
         engine.RegisterScene("Level1", context->LevelScene(path, 1));
-        if (!engine.LoadSceneNow("Level1")) return a;
+        const bool loaded = engine.LoadSceneNow("Level1", &a.error);
+        if (!loaded && a.error.empty()) a.error = path + ": the level would not load";
         GameObject* finish = engine.Find("Finish");
         NextLevel* next = finish ? finish->Get<NextLevel>() : nullptr;
         size_t ev = 0;
         float bestX = -1e9f;
         long bestAt = 0;
-        while (static_cast<long>(Time::StepIndex()) < kMaxSteps) {
+        while (loaded && static_cast<long>(Time::StepIndex()) < kMaxSteps) {
             while (ev < script.events.size() && script.events[ev].step <= static_cast<long>(Time::StepIndex())) {
                 auto& e = script.events[ev++];
                 auto* ui = UiEventSystem::Instance();
@@ -122,6 +124,10 @@ LevelSolver::Result LevelSolver::Solve(const std::string& level, int maxTries, F
     Plan plan;
     Attempt current = Play(path, plan.Script(), seed);
     ++result.tries;
+    if (!current.error.empty()) {
+        result.error = current.error;
+        return result;
+    }
     while (!current.finished && result.tries < maxTries) {
         Plan bestPlan = plan;
         Attempt best = current;

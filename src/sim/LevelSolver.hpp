@@ -17,6 +17,7 @@ public:
         std::string script;
         long steps = 0;
         int tries = 0;
+        std::string error;  // set when the level does not load: nothing was tried
     };
     static Result Solve(const std::string& level, int maxTries, FILE* log);
 };

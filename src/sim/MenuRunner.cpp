@@ -26,6 +26,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "engine/ui/UiNavigator.hpp"
+#include "sim/ScriptFile.hpp"
 
 namespace hop {
 namespace {
@@ -38,11 +39,9 @@ struct Event {
 };
 
 bool Parse(const std::string& path, std::vector<Event>& events, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot open the input script";
-        return false;
-    }
+    std::string text;
+    if (!ScriptFile::Read(path, text, error)) return false;
+    std::istringstream in(text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -121,7 +120,7 @@ int MenuRunner::Run(const Options& o, FILE* out, FILE* err) {
             long lastAt = 0;
             for (auto& s : o.screenshots) lastAt = std::max(lastAt, s.second + 1);
             const long steps =
-                o.steps >= 0 ? o.steps : std::max(lastAt, (events.empty() ? 0 : events.back().step) + 50);
+                o.steps >= 0 ? o.steps : std::max(lastAt, ScriptFile::SaturatingAdd(events.empty() ? 0 : events.back().step, 50));
             size_t next = 0;
             std::vector<bool> taken(o.screenshots.size(), false);
             UiEventSystem& ui = services.presentation().ui();
@@ -217,7 +216,7 @@ int MenuRunner::Main(const std::vector<std::string>& words, size_t at, const std
             std::vector<Event> events;
             std::string error;
             if (!o.input.empty() && Parse(o.input, events, error) && !events.empty()) end = events.back().step;
-            last = end + 50;
+            last = ScriptFile::SaturatingAdd(end, 50);
         }
         s.second = last - 1;
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "core/GameLinks.hpp"
 #include "engine/platform/AnalyticsOutbox.hpp"
 #include "engine/platform/DataFolder.hpp"
 #include "engine/platform/SettingsStore.hpp"
@@ -18,6 +19,7 @@
 #include "sim/LevelSolver.hpp"
 #include "sim/LevelRunner.hpp"
 #include "sim/MenuRunner.hpp"
+#include "ui/AdMobController.hpp"
 
 namespace hop {
 namespace {
@@ -70,6 +72,26 @@ constexpr const char* kUsage =
     "                   the runner never touches the player's real progress\n"
     "  --help           this text\n"
     "  --version        the version\n";
+
+// The stored keys the game reads, with their kinds.
+struct KnownKey {
+    const char* name;
+    bool isInt;
+};
+constexpr KnownKey kKnownKeys[] = {
+    {"CurrentLevel", true}, {"MaxLevel", true}, {"CurrentLevelAttempts", true}, {"Stars", false},
+    {"Coins", true}, {"BoostLife", true}, {"BoostAnanas", true}, {"BoostShield", true},
+    {"BoostCheckPoint", true}, {"FreeSkips", true}, {"CurrentPlayer", true}, {"RatedGame", true},
+    {"FirstLevelTutorial", true}, {"CheckPoint", false}, {"soundEnabled", true}, {"musicEnabled", true},
+    {AdMobController::GameIdKey, false}, {AdMobController::TestModeKey, true}, {GameLinks::StoreUrlKey, false},
+    {GameLinks::PrivacyPolicyUrlKey, false},
+};
+
+const KnownKey* FindKnownKey(const std::string& key) {
+    for (const KnownKey& k : kKnownKeys)
+        if (key == k.name) return &k;
+    return nullptr;
+}
 
 // The input script's events, wrapped to the usage text's width.
 void PrintEvents(FILE* out) {
@@ -160,9 +182,15 @@ int Solve(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err
         else return BadArgs(err, "solve: bad or incomplete option \"" + w + "\" (see --help)");
     }
     if (level.empty()) return BadArgs(err, "solve needs --level FILE");
-    if (!level.empty() && level.find('/') == std::string::npos && level.find(".tmj") == std::string::npos)
-        level = LevelLoader::LevelPath(std::atoi(level.c_str()));
+    // A level number names a shipped level; anything else is a file.
+    int number = 0;
+    if (level.find_first_not_of("0123456789") == std::string::npos && ParseInt(level, number) && number > 0)
+        level = LevelLoader::LevelPath(number);
     const auto r = LevelSolver::Solve(level, tries, err);
+    if (!r.error.empty()) {
+        std::fprintf(err, "hopscape-sim: solve: %s\n", r.error.c_str());
+        return 1;
+    }
     if (!r.finished) {
         std::fprintf(err, "hopscape-sim: solve: no script finishes %s within %d tries\n", level.c_str(), r.tries);
         return 1;
@@ -238,7 +266,8 @@ int Analytics(const std::vector<std::string>& words, size_t at, const std::strin
 
     // No outbox yet means no events: a dump must not create one.
     const std::string path = AnalyticsOutbox::PathIn(dataDir);
-    if (!std::filesystem::exists(path)) return 0;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return 0;
     auto outbox = AnalyticsOutbox::Open(path);
     for (auto& e : outbox->All()) {
         nlohmann::ordered_json j;
@@ -308,35 +337,56 @@ int SimCli::Settings(const std::vector<std::string>& words, size_t at, const std
         return BadArgs(err, "settings " + verb + (want == 0 ? " takes no argument" : want == 1 ? " needs KEY" : " needs KEY VALUE"));
     if (dataDir.empty()) return BadArgs(err, "settings " + verb + " needs --data-dir DIR");
 
-    auto store = SettingsStore::Open(DataFolder::SettingsPath(dataDir));
-    if (verb == "dump") {
-        nlohmann::ordered_json j = nlohmann::ordered_json::object();
-        for (auto& e : store->All()) {
-            if (e.isInt) j[e.key] = e.intValue;
-            else j[e.key] = e.stringValue;
+    const std::string path = DataFolder::SettingsPath(dataDir);
+    if (verb != "set") {
+        // Reading never creates, moves or changes a file.
+        std::string error;
+        auto store = SettingsStore::OpenForReading(path, error);
+        if (!store) {
+            std::fprintf(err, "hopscape-sim: %s\n", error.c_str());
+            return 1;
         }
-        std::fprintf(out, "%s\n", j.dump().c_str());
+        if (verb == "dump") {
+            nlohmann::ordered_json j = nlohmann::ordered_json::object();
+            for (auto& e : store->All()) {
+                if (e.isInt) j[e.key] = e.intValue;
+                else j[e.key] = e.stringValue;
+            }
+            // Bytes that are not UTF-8 show as replacement characters.
+            std::fprintf(out, "%s\n", j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+            return 0;
+        }
+        SettingsStore::Entry e;
+        if (!store->Find(rest[0], e)) {
+            std::fprintf(err, "hopscape-sim: no setting \"%s\" in %s\n", rest[0].c_str(), path.c_str());
+            return 1;
+        }
+        if (e.isInt) std::fprintf(out, "%d\n", e.intValue);
+        else std::fprintf(out, "%s\n", e.stringValue.c_str());
         return 0;
     }
     const std::string& key = rest[0];
-    if (verb == "get") {
-        for (auto& e : store->All())
-            if (e.key == key) {
-                if (e.isInt) std::fprintf(out, "%d\n", e.intValue);
-                else std::fprintf(out, "%s\n", e.stringValue.c_str());
-                return 0;
-            }
-        std::fprintf(err, "hopscape-sim: no setting \"%s\" in %s\n", key.c_str(), store->path().c_str());
+    const std::string& text = rest[1];
+    int value = 0;
+    const bool isNumber = ParseInt(text, value);
+    bool asString = forceString || !isNumber;
+    if (const KnownKey* known = FindKnownKey(key)) {
+        // The game reads a value of the other kind as its default: refuse it.
+        if (known->isInt && asString)
+            return BadArgs(err, "settings set: " + key + " holds a whole number from -2147483648 to 2147483647, not \"" +
+                                    text + "\"");
+        asString = !known->isInt;
+    }
+    auto store = SettingsStore::Open(path);
+    // An unknown key keeps its kind: a string stays a string even when the
+    // new value reads as a number.
+    SettingsStore::Entry old;
+    if (!FindKnownKey(key) && store->Find(key, old) && !old.isInt) asString = true;
+    const bool stored = asString ? store->SetString(key, text) : store->SetInt(key, value);
+    if (!stored) {
+        std::fprintf(err, "hopscape-sim: %s was not stored: %s cannot be written\n", key.c_str(), path.c_str());
         return 1;
     }
-    // A key keeps its kind: "Stars" stays a string even when it reads as a number.
-    bool asString = forceString;
-    for (auto& e : store->All())
-        if (e.key == key && !e.isInt) asString = true;
-    int value = 0;
-    if (!asString && ParseInt(rest[1], value)) store->SetInt(key, value);
-    else store->SetString(key, rest[1]);
-    if (!store->healthy()) return 1;
     return 0;
 }
 

@@ -49,6 +49,7 @@ TEST_P(TiledMapErrors, NameTheFileAndTheProblem) {
     EXPECT_FALSE(TiledMap::Parse(GetParam().json, "levels/Level3.tmj", error));
     EXPECT_EQ(error.rfind("levels/Level3.tmj: ", 0), 0u) << error;
     EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,6 +73,54 @@ INSTANTIATE_TEST_SUITE_P(
                   "tilesets":[{"firstgid":1,"source":"forest.tsj"}],"layers":[]})",
                "embed the tileset"}),
     [](const auto& info) { return info.param.name; });
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// Values a hostile or damaged file holds: each must be refused with one
+// line naming the owner and the problem, never thrown, wrapped or clamped.
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, TiledMapErrors,
+    ::testing::Values(
+        BadMap{"width_is_a_string", Replaced(MapJson(), "\"width\":3,", "\"width\":\"3\","),
+               "map: \"width\" must be a whole number, not a string"},
+        BadMap{"layer_is_a_number", Replaced(MapJson(), "\"layers\":[", "\"layers\":[5,"), "a layer is a whole number"},
+        BadMap{"object_x_is_a_string", MapJson("", R"(,"x":"96")"), "object 7 (PlayerStart) in layer \"Objects\": \"x\" must be a number"},
+        BadMap{"visible_is_null", MapJson("", R"(,"visible":null)"), "\"visible\" must be true or false, not null"},
+        BadMap{"x_beyond_float", MapJson("", R"(,"x":1e39)"), "\"x\" is 1e+39, outside"},
+        BadMap{"sliver", MapJson("", R"(,"width":640,"height":0.064)"), "is 10 x 0.001 tiles; an area needs at least 0.05"},
+        BadMap{"int_property_wraps", MapJson("", R"(,"properties":[{"name":"gems","type":"int","value":4294967297}])"),
+               "\"value\" is 4294967297, outside -2147483648 to 2147483647"},
+        BadMap{"float_property_huge", MapJson("", R"(,"properties":[{"name":"speed","type":"float","value":1e300}])"),
+               "outside -1e+06 to 1e+06"},
+        BadMap{"width_a_hundred_million", Replaced(MapJson(), "\"width\":3,", "\"width\":100000000,"),
+               "\"width\" is 100000000, outside 0 to 4096"},
+        BadMap{"first_gid_overflows", Replaced(MapJson(), "\"firstgid\":1", "\"firstgid\":2147483647"),
+               "\"firstgid\" is 2147483647, outside 1 to 4096"},
+        BadMap{"million_tiles", Replaced(MapJson(), "\"id\":0,", "\"id\":1000000,"), "\"id\" is 1000000, outside 0 to 4096"},
+        BadMap{"deep_nesting", Replaced(MapJson(), "\"infinite\":false,", "\"unused\":" + std::string(5000, '[') +
+                                                                             std::string(5000, ']') + ",\"infinite\":false,"),
+               "nested more than 64 deep at line 1, column"},
+        BadMap{"syntax_error_position", "{\"type\": \"map\",\n  \"width\": 3,\n  oops}",
+               "does not parse at line 3, column 3"},
+        BadMap{"number_overflow", Replaced(MapJson(), "\"value\":-10", "\"value\":-1e400"), "number overflow"},
+        BadMap{"tile_id_not_a_number", Replaced(MapJson(), "\"data\":[0,", "\"data\":[\"0\","), "not a tile id"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(TiledMap, MessagesAreOneLineEvenForHostileNames) {
+    std::string error;
+    for (const std::string& json :
+         {Replaced(MapJson("", R"(,"x":"s")"), "\"name\":\"Objects\"", "\"name\":\"Obj\\nects\""),
+          MapJson("", R"(,"properties":[{"name":"a\nb","type":"int","value":"x"}])"),
+          Replaced(MapJson(), "\"class\":\"PlayerStart\"", "\"class\":\"Player\\nStart\"")}) {
+        EXPECT_FALSE(TiledMap::Parse(json, "L.tmj", error));
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
 
 MapProperty Int(long long v) {
     MapProperty p;
@@ -110,6 +159,15 @@ TEST(KindRegistry, ChecksPropertiesAgainstTheKind) {
     o.properties["hits"] = Float(1.5);
     EXPECT_FALSE(KindRegistry::Check(kind, o, values, error));
     EXPECT_EQ(error, "property \"hits\" must be int, not float");
+
+    // A count beyond its kind's range is refused, never clamped.
+    ObjectKind brick{"GemBrick", {PropertySpec::Int("gems", 5).Range(1, 100)}, {}};
+    MapObject b;
+    b.properties["gems"] = Int(2147483647);
+    EXPECT_FALSE(KindRegistry::Check(brick, b, values, error));
+    EXPECT_EQ(error, "property \"gems\" must be between 1 and 100, not 2147483647");
+    b.properties["gems"] = Int(100);
+    EXPECT_TRUE(KindRegistry::Check(brick, b, values, error)) << error;
 }
 
 }  // namespace

@@ -102,8 +102,9 @@ const AudioSystem::Clip& AudioSystem::FindClip(std::string_view name) {
     const std::string base = DataFolder::GeneratedDir();
     clip.file = base + "/sounds/" + key + ".wav";
     // Songs are streamed: a compressed copy is preferred where one was made.
-    if (!std::filesystem::exists(clip.file)) clip.file = base + "/music/" + key + ".ogg";
-    if (!std::filesystem::exists(clip.file)) clip.file = base + "/music/" + key + ".wav";
+    std::error_code ec;
+    if (!std::filesystem::exists(clip.file, ec)) clip.file = base + "/music/" + key + ".ogg";
+    if (!std::filesystem::exists(clip.file, ec)) clip.file = base + "/music/" + key + ".wav";
     std::string error;
     const bool ogg = clip.file.size() > 4 && clip.file.compare(clip.file.size() - 4, 4, ".ogg") == 0;
     clip.ok = ogg ? OggLength(clip.file, clip.length, error) : WavLength(clip.file, clip.length, error);

@@ -76,7 +76,16 @@ void FixtureBuilder::Build(ColliderRec& rec) {
             if (s.count < 3) continue;
             b2Vec2 pts[ColliderShape::MaxPoints];
             for (int i = 0; i < s.count; ++i) pts[i] = ToB2(m.Apply(s.points[i]));
-            // Box2D's hull falls back to a unit box on degenerate input.
+            // Box2D's hull falls back to a unit box on degenerate input: a
+            // sliver whose corners weld together, or no area at all.
+            int distinct = 0;
+            for (int i = 0; i < s.count; ++i) {
+                bool welded = false;
+                for (int j = 0; j < i && !welded; ++j)
+                    welded = b2DistanceSquared(pts[i], pts[j]) < 0.25f * b2_linearSlop * b2_linearSlop;
+                distinct += welded ? 0 : 1;
+            }
+            if (distinct < 3 || !std::isfinite(Area(pts, s.count))) continue;
             if (std::fabs(Area(pts, s.count)) < b2_linearSlop * b2_linearSlop * 4.0f) continue;
             b2PolygonShape poly;
             poly.Set(pts, s.count);

@@ -68,6 +68,7 @@ std::unique_ptr<AnalyticsOutbox> AnalyticsOutbox::Open(const std::string& path, 
         "SELECT id, name, \"values\", time FROM outbox LIMIT 1",
         kPragmas,
         "events of this session stay in memory",
+        "events of this session stay in memory",
         [b](sqlite3* db) {
             b->db_ = db;
             return b->Prepare();

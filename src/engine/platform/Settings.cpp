@@ -28,5 +28,7 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
 void Settings::SetInt(const std::string& key, int value) { Store()->SetInt(key, value); }
 void Settings::SetString(const std::string& key, const std::string& value) { Store()->SetString(key, value); }
 void Settings::DeleteKey(const std::string& key) { Store()->DeleteKey(key); }
+void Settings::Begin() { Store()->Begin(); }
+bool Settings::Commit() { return Store()->Commit(); }
 
 }  // namespace hop

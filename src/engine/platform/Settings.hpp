@@ -18,6 +18,10 @@ public:
     static void SetInt(const std::string& key, int value);
     static void SetString(const std::string& key, const std::string& value);
     static void DeleteKey(const std::string& key);
+    // The writes between Begin and Commit are saved together or not at all
+    // (a kill in between leaves none of them).
+    static void Begin();
+    static bool Commit();
 };
 
 }  // namespace hop
