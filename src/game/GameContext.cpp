@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "areas/HiddenTilemap.hpp"
 #include "core/SceneLoader.hpp"
 #include "engine/platform/Settings.hpp"
 #include "game/GameRegistry.hpp"
@@ -17,7 +18,7 @@ GameContext::GameContext(SettingsStore* store) : store_(store), previous_(Settin
 
 GameContext::~GameContext() { Settings::Use(previous_); }
 
-LevelLoader::Setup GameContext::LevelSetup() const { return {&kinds_, LevelTemplate::Build}; }
+LevelLoader::Setup GameContext::LevelSetup() const { return {&kinds_, LevelTemplate::Build, HiddenTilemap::Build}; }
 
 SceneBuilder GameContext::LevelScene(const std::string& path, int number) const {
     const LevelLoader::Setup setup = LevelSetup();

@@ -1,6 +1,7 @@
 #include "game/GameWideState.hpp"
 
 #include "areas/CameraPolygonController.hpp"
+#include "blocks/BlocksController.hpp"
 #include "boosts/BoostsController.hpp"
 #include "boosts/Bullet.hpp"
 #include "bosses/HealthBarController.hpp"
@@ -42,6 +43,7 @@ void GameWideState::Reset() {
 
     // Shared instances: each is set again by its component's set-up.
     CameraPolygonController::Instance = {};
+    BlocksController::Instance = {};
     BoostsController::Instance = {};
     HealthBarController::Instance = {};
     CanvasController::levelCtrl = {};

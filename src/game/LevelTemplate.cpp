@@ -5,6 +5,7 @@
 
 #include "areas/CameraPolygonController.hpp"
 #include "blocks/BlockArt.hpp"
+#include "blocks/BlocksController.hpp"
 #include "blocks/CloudLayer.hpp"
 #include "boosts/BoostButtons.hpp"
 #include "boosts/ShootHud.hpp"
@@ -100,6 +101,7 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     for (int t = 0; t < ThemeCount; ++t)
         themes.ThemeBackgorunds[static_cast<size_t>(t)] = Sprite::Load(ThemeController::BackgroundAsset(static_cast<Theme>(t)));
     themes.ThemeImage = &background.Add<ParallaxLayer>(Sprite{}, 0.0f);
+    root.Add<BlocksController>().LoadSprites();
     CloudLayer::Create(scene, BlockArt::ThemeFolder(level));
     return true;
 }

@@ -24,12 +24,22 @@ int LevelLoader::TerrainLayer(const std::string& name) {
     return -2;
 }
 
+bool LevelLoader::IsHidden(const MapTileLayer& layer) {
+    auto it = layer.properties.find("hidden");
+    return it != layer.properties.end() && (it->second.type != MapProperty::Type::Bool || it->second.boolValue);
+}
+
 namespace {
 // Bridges are planks in the top half of their tiles: thick enough that a foot
 // probe 0.1 below the feet is inside and 0.1 above is outside.
 constexpr float kBridgeThickness = 0.5f;
 
-bool BuildTerrain(LevelContext& level, const MapTileLayer& layer, std::string& error) {
+bool BuildTerrain(LevelContext& level, const MapTileLayer& layer, const LevelLoader::Setup& setup, std::string& error) {
+    if (LevelLoader::IsHidden(layer)) {
+        if (setup.hiddenLayerBuilder) return setup.hiddenLayerBuilder(level, layer, error);
+        error = "tile layer \"" + layer.name + "\" is hidden, and hidden layers cannot be built here";
+        return false;
+    }
     auto it = layer.properties.find("layer");
     if (it == layer.properties.end() || it->second.type != MapProperty::Type::String) {
         error = "tile layer \"" + layer.name +
@@ -89,7 +99,7 @@ bool LevelLoader::BuildMap(Scene& scene, const TiledMap& map, int levelNumber, c
     }
     if (!level.levelRoot) level.levelRoot = &scene.Create("Level");
     for (const MapTileLayer& layer : map.tileLayers)
-        if (!BuildTerrain(level, layer, error)) {
+        if (!BuildTerrain(level, layer, setup, error)) {
             error = path + ": " + error;
             return false;
         }

@@ -2,8 +2,9 @@
 
 #include "levels/KindRegistry.hpp"
 #include "pickups/ChestKind.hpp"
-#include "pickups/GemBrickKind.hpp"
 #include "pickups/GemKind.hpp"
+#include "pickups/LifePickupKind.hpp"
+#include "pickups/PineapplePickupKind.hpp"
 
 namespace hop {
 
@@ -11,7 +12,8 @@ namespace hop {
 void PickupKinds::Register(KindRegistry& registry) {
     registry.Register(GemKind::Kind());
     registry.Register(ChestKind::Kind());
-    registry.Register(GemBrickKind::Kind());
+    registry.Register(LifePickupKind::Kind());
+    registry.Register(PineapplePickupKind::Kind());
 }
 
 }  // namespace hop

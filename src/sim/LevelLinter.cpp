@@ -47,15 +47,21 @@ std::string Fmt(float v) {
 
 // The tops one can stand on in each column of the map: the top edge of a
 // solid tile with an empty tile above it, on any terrain layer.
-std::vector<std::vector<float>> Surfaces(const TiledMap& map) {
+// solid[col][row], row 0 at the top: a tile on any terrain layer.
+std::vector<std::vector<bool>> SolidCells(const TiledMap& map) {
     std::vector<std::vector<bool>> solid(map.width, std::vector<bool>(map.height, false));
     for (const MapTileLayer& layer : map.tileLayers) {
         auto it = layer.properties.find("layer");
         if (it == layer.properties.end() || it->second.stringValue == "Decoration") continue;
-        for (int row = 0; row < layer.height; ++row)
-            for (int col = 0; col < layer.width; ++col)
+        for (int row = 0; row < layer.height && row < map.height; ++row)
+            for (int col = 0; col < layer.width && col < map.width; ++col)
                 if (layer.tiles[static_cast<size_t>(row) * layer.width + col] != 0) solid[col][row] = true;
     }
+    return solid;
+}
+
+std::vector<std::vector<float>> Surfaces(const TiledMap& map) {
+    const auto solid = SolidCells(map);
     std::vector<std::vector<float>> tops(map.width);
     for (int col = 0; col < map.width; ++col)
         for (int row = 0; row < map.height; ++row)
@@ -106,7 +112,8 @@ void LevelLinter::CheckPath(const TiledMap& map, std::vector<Finding>& out) {
         const float height = gap > 0 ? gapFrom : feet;
         float best = NAN;
         for (float t : tops[col])
-            if (t <= height + MaxClimb + 1e-3f && t > -7.0f && (std::isnan(best) || std::fabs(t - height) < std::fabs(best - height)))
+            if (t <= height + MaxClimb + 1e-3f && t > -7.0f &&
+                (std::isnan(best) || std::fabs(t - height) < std::fabs(best - height)))
                 best = t;
         if (std::isnan(best)) {
             bool wall = false;
@@ -132,10 +139,45 @@ void LevelLinter::CheckPath(const TiledMap& map, std::vector<Finding>& out) {
             gap = 0;
         }
         if (rise > MaxClimb + 1e-3f)
-            out.push_back({true, map.path + ": at x " + Fmt(x) + " a ledge of " + Fmt(rise) + " is higher than any jump"});
+            out.push_back(
+                {true, map.path + ": at x " + Fmt(x) + " a ledge of " + Fmt(rise) + " is higher than any jump"});
         else if (rise > EasyClimb + 1e-3f)
             out.push_back({false, map.path + ": at x " + Fmt(x) + " a ledge of " + Fmt(rise) + " needs a double jump"});
         feet = best;
+    }
+}
+
+void LevelLinter::CheckBlocks(const TiledMap& map, std::vector<Finding>& out) {
+    auto solid = SolidCells(map);
+    auto cellOf = [&](const MapObject& o, int& col, int& row) {
+        col = static_cast<int>(std::floor(o.position.x - map.originX));
+        row = static_cast<int>(std::floor(map.originY - o.position.y));
+        return col >= 0 && col < map.width && row >= 0 && row < map.height;
+    };
+    // Blocks of either kind cover the cell they sit in.
+    for (const MapObject& o : map.objects) {
+        int col, row;
+        if ((o.kind == "Block" || o.kind == "FallingBlock") && cellOf(o, col, row)) solid[col][row] = true;
+    }
+    for (const MapObject& o : map.objects) {
+        int col, row;
+        if (o.kind != "Block" || !cellOf(o, col, row)) continue;
+        const std::string where = map.path + ": the block (object " + std::to_string(o.id) + ") at x " +
+                                  Fmt(o.position.x) + ", y " + Fmt(o.position.y);
+        if (row + 1 < map.height && solid[col][row + 1]) {
+            out.push_back(
+                {true, where + " has something solid right under it: no head can reach the strip that breaks it"});
+            continue;
+        }
+        for (int below = row + 1; below < map.height; ++below) {
+            if (!solid[col][below]) continue;
+            const float headroom = static_cast<float>(below - row - 1);
+            if (headroom < MinBlockHeadroom)
+                out.push_back({true, where + " has its bottom " + Fmt(headroom) +
+                                         " above the floor under it; it needs " + Fmt(MinBlockHeadroom) +
+                                         " to be hit from below"});
+            break;
+        }
     }
 }
 
@@ -208,10 +250,12 @@ std::vector<LevelLinter::Finding> LevelLinter::LintMap(const TiledMap& parsed) {
     // The stars count gems against those placed and chests against three.
     if (gems < 1) out.push_back({true, path + ": no gems; a level places at least one"});
     if (chests != 3) out.push_back({true, path + ": " + std::to_string(chests) + " chests; a level has three"});
-    if (starts != 1) out.push_back({true, path + ": " + std::to_string(starts) + " start markers (PlayerStart); a level has one"});
+    if (starts != 1)
+        out.push_back({true, path + ": " + std::to_string(starts) + " start markers (PlayerStart); a level has one"});
     if (finishes != 1) out.push_back({true, path + ": " + std::to_string(finishes) + " finishes; a level has one"});
     if (deathZones < 1) out.push_back({true, path + ": no death zone; a fall would never end the run"});
     CheckPath(*map, out);
+    CheckBlocks(*map, out);
     CheckFireBallRows(*map, out);
     // A diagonal leg would be flown horizontally and then jumped up or down
     // in one step.

@@ -21,9 +21,9 @@ public:
 
     // Jump reach with margin: a held running jump clears 8.1 and a double
     // jump 10.6; a double jump climbs about 5.2.
-    static constexpr int MaxGap = 10;       // tiles, any jump
-    static constexpr int EasyGap = 6;       // tiles, a held jump
-    static constexpr float MaxClimb = 5.0f; // world units, any jump
+    static constexpr int MaxGap = 10;        // tiles, any jump
+    static constexpr int EasyGap = 6;        // tiles, a held jump
+    static constexpr float MaxClimb = 5.0f;  // world units, any jump
     static constexpr float EasyClimb = 4.0f;
 
     static std::vector<Finding> Lint(const std::string& path);
@@ -32,6 +32,10 @@ public:
     static std::vector<Finding> LintMap(const TiledMap& map);
     // The geometric checks alone, on an already read map.
     static void CheckPath(const TiledMap& map, std::vector<Finding>& out);
+    // Breaking blocks are hit from below: nothing solid right under one, and
+    // its bottom face at least MinBlockHeadroom above the floor under it.
+    static void CheckBlocks(const TiledMap& map, std::vector<Finding>& out);
+    static constexpr float MinBlockHeadroom = 2.0f;  // world units
     // A boss arena holds exactly one boss (and pineapples when only they hurt
     // it); every boss stands in an arena.
     static void CheckBossArenas(const TiledMap& map, std::vector<Finding>& out);

@@ -230,6 +230,7 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
                 // Further fields one statement each, so each addition stands alone.
                 std::fprintf(out, ",\"boss\":\"%s\"", TraceProbe::BossSummary(s));
                 std::fprintf(out, ",\"hits_taken\":%s", TraceProbe::HitsTaken().c_str());
+                std::fprintf(out, ",\"blocks_broken\":%d", s.blocksBroken);
                 std::fprintf(out, "}\n");
             }
         }

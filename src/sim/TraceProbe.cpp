@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "blocks/BlocksController.hpp"
 #include "boosts/AnanasController.hpp"
 #include "boosts/ShieldController.hpp"
 #include "bosses/BossBaseMovement.hpp"
@@ -94,6 +95,7 @@ bool TraceProbe::Read(Sample& s) {
         s.jumping = anim->GetBool("jumping");
         s.falling = anim->GetBool("falling");
     }
+    if (BlocksController* blocks = BlocksController::Instance.get()) s.blocksBroken = blocks->blocksBroken;
     s.ground = "none";
     if (auto* cc = p->Get<CollisionController>()) {
         switch (cc->PlayerCollideWithGround()) {
@@ -132,11 +134,11 @@ std::string TraceProbe::Line(long step, double t, const Sample& s) {
                   "{\"step\":%ld,\"t\":%.2f,\"x\":%.4f,\"y\":%.4f,\"vx\":%.4f,\"vy\":%.4f,\"ground\":\"%s\","
                   "\"horizontal\":%.4f,\"jumping\":%s,\"falling\":%s,\"active\":%s,\"lives\":%d,"
                   "\"shield\":%s,\"unstoppable\":%s,\"gems\":%d,\"pineapples\":%d,\"seconds_left\":%d,\"progress\":%d,"
-                  "\"platform\":\"%s\",\"boss_hits_left\":%s,\"boss_state\":\"%s\"}",
+                  "\"platform\":\"%s\",\"boss_hits_left\":%s,\"boss_state\":\"%s\",\"blocks_broken\":%d}",
                   step, t, s.x, s.y, s.vx, s.vy, s.ground, s.horizontal, s.jumping ? "true" : "false",
                   s.falling ? "true" : "false", s.active ? "true" : "false", s.lives, s.shield ? "true" : "false",
                   s.unstoppable ? "true" : "false", s.gems, s.pineapples, s.secondsLeft, s.progress,
-                  JsonSafe(s.platform).c_str(), hits, s.bossState);
+                  JsonSafe(s.platform).c_str(), hits, s.bossState, s.blocksBroken);
     return buf;
 }
 

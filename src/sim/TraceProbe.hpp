@@ -17,6 +17,7 @@ public:
         int pineapples = 0;   // left to throw
         int secondsLeft = 0;  // the level timer
         int progress = 0;     // the percentage shown
+        int blocksBroken = 0;  // burst or given way in this scene
         // The path platform ridden, by its holder's name (the map object's
         // name, else its kind and id); "" when none.
         std::string platform;

@@ -1,12 +1,12 @@
-// Gems, chests and gem bricks in a level built as the game builds it.
+// Gems, chests, lives and pineapples in a level built as the game builds it.
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/UiText.hpp"
 #include "flow/Scores.hpp"
+#include "boosts/AnanasController.hpp"
+#include "pickups/AnanasPick.hpp"
 #include "pickups/ChestPick.hpp"
-#include "pickups/CoinBrick.hpp"
-#include "pickups/CoinBrickPick.hpp"
 #include "pickups/CoinPick.hpp"
 #include "support/GameLevelFixture.hpp"
 #include "world/ObjectsController.hpp"
@@ -98,40 +98,53 @@ TEST_F(PickupTest, AChestPulsesThenOpensOnceAndFades) {
     EXPECT_EQ(scores->coinsSum, 0);
 }
 
-TEST_F(PickupTest, AGemBrickLetsOutOneGemPerHeadHitThatFliesToTheCounter) {
-    // The brick's bottom at the floor + 3.
-    Load({Start(6.5f), {"GemBrick", {6.5f, 4.5f}, {{"gems", Int(2)}}}}, {"        ",  //
-                                                                         "        ",  //
-                                                                         "        ",  //
-                                                                         "        ",  //
-                                                                         "########"});
-    EXPECT_EQ(scores->coinsInLevel, 0);  // brick gems are not in the level's count
-    auto* brick = Named("head")->Get<CoinBrick>();
-    auto headHit = [&] {
-        Press("jump");
-        Steps(5);
-        Release("jump");
-        StepUntil([&] { return brick->released > 0 && playerObject->position().y < 1.8f; }, 120);
-        Steps(40);
-    };
-    headHit();
-    EXPECT_EQ(brick->released, 1);
-    GameObject* gem = Named("brickGem0");
-    StepUntil([&] { return !gem->activeSelf(); }, 60);
-    EXPECT_EQ(scores->coinsSum, 1);
-    EXPECT_TRUE(gem->Get<WakeUp>()->finishedForever);
-    EXPECT_FALSE(Named("brickGem1")->activeSelf());
+TEST_F(PickupTest, AFreeLifeIsTakenOnceAndNeverComesBackAfterAWalkAway) {
+    Load({Start(2.5f), {"LifePickup", {6.5f, 1.5f}}});
+    GameObject* pickup = Named("lifePickup");
+    GameObject* effect = Named("lifePicked");
+    EXPECT_EQ(life->livesLeft, 1);
+    Press("right");
+    StepUntil([&] { return !pickup->activeSelf(); }, 200);
+    EXPECT_EQ(life->livesLeft, 2);
+    EXPECT_TRUE(pickup->Get<WakeUp>()->finishedForever);
+    EXPECT_TRUE(effect->activeSelf());
+    // Slow for 0.4 s, then fast: about half a second in all.
+    const int faded = StepUntil([&] { return !effect->activeSelf(); }, 100);
+    EXPECT_NEAR(faded, 46, 3);
 
-    // Without a magnet a released gem stays where it is and is never counted.
-    Named(CoinBrickPick::MagnetName)->SetActive(false);
-    headHit();
-    EXPECT_EQ(brick->GemsLeft(), 0);
-    GameObject* second = Named("brickGem1");
-    const Vec2 at = second->position();
-    Steps(60);
-    EXPECT_TRUE(second->activeSelf());
-    EXPECT_EQ(second->position(), at);
-    EXPECT_EQ(scores->coinsSum, 1);
+    // Far enough to be put to sleep, and back over the spot.
+    RunTo(40.0f);
+    RunTo(3.0f);
+    RunTo(9.0f);
+    EXPECT_FALSE(pickup->activeSelf());
+    EXPECT_EQ(life->livesLeft, 2);
+}
+
+TEST_F(PickupTest, APineappleSwaysUntilTakenThenGivesOneMoreAndIsGoneForGood) {
+    Load({Start(2.5f), {"PineapplePickup", {12.5f, 1.5f}}});
+    GameObject* pickup = Named("pineapplePickup");
+    auto* pick = pickup->Get<AnanasPick>();
+    float low = 0.0f, high = 0.0f;
+    for (int i = 0; i < 150; ++i) {
+        Steps(1);
+        float a = NormalizeDegrees(pickup->localRotation());
+        if (a > 180.0f) a -= 360.0f;
+        low = std::min(low, a);
+        high = std::max(high, a);
+    }
+    EXPECT_NEAR(high, 15.0f, 1.5f);
+    EXPECT_NEAR(low, -15.0f, 1.5f);
+
+    auto* ananas = playerObject->Get<AnanasController>();
+    const int before = ananas->ananasLeft;
+    Press("right");
+    StepUntil([&] { return pick->picked; }, 200);
+    EXPECT_EQ(ananas->ananasLeft, before + 1);
+    EXPECT_FALSE(pickup->Get<SpriteRenderer>()->enabled());
+    EXPECT_TRUE(pick->pick->activeSelf());
+    StepUntil([&] { return !pickup->activeSelf(); }, 100);
+    EXPECT_TRUE(pickup->Get<WakeUp>()->finishedForever);
+    EXPECT_EQ(ananas->ananasLeft, before + 1);
 }
 
 }  // namespace

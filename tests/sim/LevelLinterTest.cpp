@@ -96,6 +96,53 @@ INSTANTIATE_TEST_SUITE_P(
                  }(), 1, 0, "wall rises"}),
     [](const auto& info) { return info.param.name; });
 
+// Blocks ('k' in the rows) are hit from below: a free cell under them and
+// at least two units of room above the floor.
+struct BlockCase {
+    const char* name;
+    std::vector<std::string> rows;
+    const char* message;  // "" when the block is fine
+};
+void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
+
+class BlockPlacement : public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(BlockPlacement, TheStripUnderABlockIsReachableFromBelow) {
+    const BlockCase& c = GetParam();
+    TiledMap map = Sketch(c.rows);
+    for (int r = 0; r < map.height; ++r)
+        for (int col = 0; col < map.width; ++col)
+            if (c.rows[r][col] == 'k') {
+                MapObject o;
+                o.id = 7;
+                o.kind = "Block";
+                o.position = {col + 0.5f, 8.0f - r - 0.5f};
+                map.objects.push_back(o);
+            }
+    std::vector<LevelLinter::Finding> out;
+    LevelLinter::CheckBlocks(map, out);
+    if (*c.message == '\0') {
+        EXPECT_TRUE(out.empty()) << out[0].text;
+        return;
+    }
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_TRUE(out[0].error);
+    EXPECT_NE(out[0].text.find("(object 7)"), std::string::npos) << out[0].text;
+    EXPECT_NE(out[0].text.find(c.message), std::string::npos) << out[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlockPlacement,
+                         ::testing::Values(BlockCase{"three_above_the_floor", {"  k  ", "     ", "     ", "     ", "#####"}, ""},
+                                           BlockCase{"two_above_the_floor", {"  k  ", "     ", "     ", "#####"}, ""},
+                                           BlockCase{"over_a_pit", {"  k  ", "     ", "## ##"}, ""},
+                                           BlockCase{"one_above_the_floor", {"  k  ", "     ", "#####"},
+                                                     "its bottom 1 above the floor"},
+                                           BlockCase{"on_a_tile", {"  k  ", "  #  ", "     ", "#####"},
+                                                     "something solid right under it"},
+                                           BlockCase{"on_another_block", {"  k  ", "  k  ", "     ", "     ", "#####"},
+                                                     "something solid right under it"}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(LevelLinter, ALevelThatDoesNotLoadIsAnError) {
     auto findings = LevelLinter::Lint("/nonexistent/Level9.tmj");
     ASSERT_FALSE(findings.empty());

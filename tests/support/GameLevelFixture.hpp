@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,7 @@ protected:
                 ASSERT_TRUE(KindRegistry::Check(*kind, m, values, error)) << error;
                 ASSERT_TRUE(kind->build(level, PlacedObject(m, std::move(values)), error)) << error;
             }
+            if (extraBuild) extraBuild(level);
             for (auto& finish : level.finishers) finish(level);
         });
         playerObject = GameObjects::Instance->Player.get();
@@ -118,6 +120,10 @@ protected:
         playerObject->SetPosition({feet.x, feet.y + 0.75f});
         body->SetVelocity({0.0f, 0.0f});
     }
+
+    // Run while the level is built, after the placed objects: a test's own
+    // additions (a map tile layer, say).
+    std::function<void(LevelContext&)> extraBuild;
 
     int levelNumber = 1;  // set before LoadLevel for another theme
     std::unique_ptr<SettingsStore> store;

@@ -9,8 +9,15 @@ column 0 at x = originX (default -10), row 0 just below y = originY (default 8):
     #  ground          B  block terrain     P  platform      =  bridge
     S  start marker (the player's feet start at the bottom of this cell)
     F  finish (from the bottom of this cell up to y = 8)
-    g  gem    c  chest    w  walking enemy    h  hedgehog    b  gem brick
+    g  gem    c  chest    w  walking enemy    h  hedgehog
+    k  breaking block (look 0)   K  breaking block (look 1)
+    b  pearl block with gems     l  block with a life   v  block with a shield
+    f  falling block    L  life pickup    a  pineapple pickup    m  mini block
     .  or space: empty
+
+A header line "hidden: C0,R0,C1,R1" (sketch columns and rows, inclusive; more
+rectangles after a ";") adds a hidden tile layer covering them, drawn as
+ground, which fades while the player is inside: put it over a chest.
 
 A death zone strip under the whole level (top at y = -7) is added.
 Usage: ascii2tmj.py SKETCH.txt OUT.tmj
@@ -25,7 +32,16 @@ LAYERS = [  # (layer name, physics layer, characters)
     ("Platforms", "GroundPlatform", "P"),
     ("Bridges", "GroundBridge", "="),
 ]
-OBJECTS = {"g": "Gem", "c": "Chest", "w": "Walker", "h": "Hedgehog", "b": "GemBrick"}
+OBJECTS = {"g": "Gem", "c": "Chest", "w": "Walker", "h": "Hedgehog", "f": "FallingBlock", "L": "LifePickup",
+           "a": "PineapplePickup", "m": "MiniBlock"}
+
+
+def block(look, content):
+    return [{"name": "type", "type": "int", "value": look}, {"name": "content", "type": "string", "value": content}]
+
+
+BLOCKS = {"k": block(0, "none"), "K": block(1, "none"), "b": block(2, "gems"), "l": block(0, "life"),
+          "v": block(1, "shield")}
 TILE = 64
 
 
@@ -70,6 +86,20 @@ def main(sketch_path, out_path):
                        "x": 0, "y": 0, "opacity": 1, "visible": True, "data": data,
                        "properties": [{"name": "layer", "type": "string", "value": physics}]})
 
+    hidden = []
+    for rect in filter(None, (s.strip() for s in header.get("hidden", "").split(";"))):
+        c0, r0, c1, r1 = (int(v) for v in rect.split(","))
+        hidden.append((c0, r0, c1, r1))
+    if hidden:
+        data = []
+        for r in range(height):
+            for c in range(width):
+                inside = [h for h in hidden if h[0] <= c <= h[2] and h[1] <= r <= h[3]]
+                data.append(0 if not inside else gid["ground_top"] if r == inside[0][1] else gid["ground_fill"])
+        layers.append({"id": len(layers) + 1, "name": "Hidden", "type": "tilelayer", "width": width, "height": height,
+                       "x": 0, "y": 0, "opacity": 1, "visible": True, "data": data,
+                       "properties": [{"name": "hidden", "type": "bool", "value": True}]})
+
     objects = []
 
     def add(kind, x, y, w=0, h=0, props=None):
@@ -95,6 +125,8 @@ def main(sketch_path, out_path):
                 finish_x = ox + c + 0.5
             elif ch in OBJECTS:
                 add(OBJECTS[ch], c + 0.5, r + 0.5)
+            elif ch in BLOCKS:
+                add("Block", c + 0.5, r + 0.5, props=BLOCKS[ch])
     # One death strip under everything, its top at y = -7.
     right = (finish_x if finish_x is not None else ox + width) + 20
     top_row = oy - (-7)

@@ -19,6 +19,7 @@ class Level:
     def __init__(self, width, theme="forest"):
         self.w, self.h, self.theme = width + 10, 16, theme
         self.g = [[" "] * self.w for _ in range(self.h)]
+        self.hidden = []  # sketch rectangles (c0, r0, c1, r1) of hidden layers
         self.ground(-10, -9, 8)  # the left wall
 
     def _set(self, x, y_top, ch):
@@ -39,6 +40,10 @@ class Level:
     def put(self, x, top, ch):
         self._set(x, top, ch)
 
+    def hide(self, x0, x1, top, bottom):
+        """A hidden layer over the cells x0..x1-1 whose tops run from `top` down to `bottom`."""
+        self.hidden.append((x0 + 10, 8 - top, x1 - 1 + 10, 8 - bottom))
+
     def gems(self, x0, x1, top, step=1):
         for x in range(x0, x1, step):
             self._set(x, top, "g")
@@ -46,7 +51,10 @@ class Level:
     def write(self, n):
         path = os.path.join(SKETCHES, f"Level{n}.txt")
         with open(path, "w", encoding="utf-8") as f:
-            f.write(f"theme: {self.theme}\noriginX: -10\noriginY: 8\n---\n")
+            f.write(f"theme: {self.theme}\noriginX: -10\noriginY: 8\n")
+            if self.hidden:
+                f.write("hidden: " + "; ".join(",".join(str(v) for v in h) for h in self.hidden) + "\n")
+            f.write("---\n")
             for r in self.g:
                 f.write("".join(r).rstrip() + "\n")
 
@@ -63,18 +71,22 @@ def level2():
     x = L.ground(x, 42, -1)
     L.gems(35, 42, 1, 2)
     x = L.ground(x + 5, 60, -1)             # gap 5 at height
+    L.put(50, 0, "L")                       # a life before the bridge and the walkers
     L.put(55, 0, "c")
     L.row(62, 68, -3, "=")                  # a low bridge
     x = L.ground(60, 62, -4)
     x = L.ground(68, 90, -4)
-    L.row(74, 78, -1, "B")                  # blocks to bump into
-    L.gems(74, 78, 0)
+    L.row(74, 78, 0, "k")                   # breaking blocks at the floor + 3
+    L.put(76, 0, "l")                       # one holds a life
+    L.gems(74, 78, 1)
     L.put(84, -3, "w")
     x = L.ground(x, 96, -1)                 # ledge 3
     x = L.ground(x + 4, 112, -1)            # gap 4
+    L.put(102, 0, "a")                      # a pineapple for the hedgehog
     L.put(108, 0, "h")
     x = L.ground(x, 130, -4)
     L.put(120, -3, "c")
+    L.hide(117, 124, -1, -3)                # a mound the player walks through: the chest inside
     L.gems(114, 128, -2, 2)
     x = L.ground(x + 5, 150, -4)            # gap 5
     L.put(142, -3, "w")
@@ -108,11 +120,13 @@ def level3():
     L.row(49, 52, -1, "P")
     L.gems(43, 52, 1, 2)
     x = L.ground(55, 70, -2)
+    L.put(58, -1, "L")
     L.put(66, -1, "c")
     x = L.ground(x + 5, 96, -4)             # gap 5 with a drop
     L.put(82, -3, "w")
     L.put(90, -3, "h")
-    L.row(84, 88, 0, "B")
+    L.row(84, 88, 0, "k")                   # breaking blocks, a shield in the middle
+    L.put(86, 0, "v")
     L.gems(84, 88, 1)
     x = L.ground(x, 104, -1)
     x = L.ground(x + 6, 124, -1)            # gap 6: a full held jump
@@ -121,7 +135,10 @@ def level3():
     x = L.ground(x, 150, -4)
     L.put(135, -3, "w")
     L.put(145, -3, "w")
-    L.gems(128, 148, -2, 2)
+    L.gems(128, 138, -2, 2)
+    L.row(139, 142, -1, "f")                # falling blocks over solid ground: a first safe meeting
+    L.gems(139, 142, 0)
+    L.gems(144, 148, -2, 2)
     L.row(152, 158, -4, "=")
     L.row(161, 167, -4, "=")
     x = L.ground(158, 161, -4)
@@ -148,6 +165,7 @@ def level4():
     x = L.ground(x, 22, 0)                  # a wall of 4: a full running jump
     L.gems(13, 21, 2, 2)
     x = L.ground(x + 4, 40, -2)
+    L.put(28, -1, "L")                      # a life before the first double jump
     L.put(34, -1, "w")
     x = L.ground(x + 7, 62, -2)             # gap 7: double jump
     L.gems(41, 46, 1)
@@ -192,6 +210,7 @@ def level5():
     L.gems(2, 13, -2, 2)
     L.row(14, 22, -4, "=")
     x = L.ground(22, 40, -4)
+    L.put(24, -3, "L")                      # a life before the walkers of the hall
     L.put(30, -3, "w")
     L.put(36, -3, "w")
     L.row(26, 38, 2, "B")                   # a low ceiling over the hall
