@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/Engine.hpp"
+#include "engine/FloatText.hpp"
 #include "engine/platform/Settings.hpp"
 
 namespace hop {
@@ -28,17 +29,11 @@ int PlayingLevel() {
 }
 
 void AppendFloat(std::string& out, float v) {
-    char buf[32];
-    // to_chars without a precision gives the shortest text that reads back
-    // to the same float, and never uses the locale's separator.
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, ec == std::errc() ? end : buf);
+    out += FloatText::Shortest(v);
 }
 
 bool ParseFloat(std::string_view s, float& v) {
-    if (s.empty()) return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(v);
+    return FloatText::Parse(s, v) && std::isfinite(v);
 }
 }  // namespace
 

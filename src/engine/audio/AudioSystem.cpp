@@ -68,16 +68,46 @@ bool AudioSystem::WavLength(const std::string& file, double& seconds, std::strin
     return false;
 }
 
+bool AudioSystem::OggLength(const std::string& file, double& seconds, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + file;
+        return false;
+    }
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The first page holds the Vorbis identification header (the rate sits
+    // 12 bytes into it); the last page's granule position counts the samples.
+    const size_t id = data.find("\x01vorbis");
+    const size_t lastPage = data.rfind("OggS");
+    if (data.compare(0, 4, "OggS") != 0 || id == std::string::npos || id + 16 > data.size() ||
+        lastPage == std::string::npos || lastPage + 14 > data.size()) {
+        error = "not an Ogg Vorbis file: " + file;
+        return false;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+    const uint32_t rate = Le32(bytes + id + 12);
+    const uint64_t samples = Le32(bytes + lastPage + 6) | (uint64_t(Le32(bytes + lastPage + 10)) << 32);
+    if (rate == 0) {
+        error = "Ogg Vorbis file without a sample rate: " + file;
+        return false;
+    }
+    seconds = static_cast<double>(samples) / rate;
+    return true;
+}
+
 const AudioSystem::Clip& AudioSystem::FindClip(std::string_view name) {
     std::string key(name);
     if (auto it = clips_.find(key); it != clips_.end()) return it->second;
     Clip clip;
     const std::string base = DataFolder::GeneratedDir();
     clip.file = base + "/sounds/" + key + ".wav";
+    // Songs are streamed: a compressed copy is preferred where one was made.
     std::error_code ec;
+    if (!std::filesystem::exists(clip.file, ec)) clip.file = base + "/music/" + key + ".ogg";
     if (!std::filesystem::exists(clip.file, ec)) clip.file = base + "/music/" + key + ".wav";
     std::string error;
-    clip.ok = WavLength(clip.file, clip.length, error);
+    const bool ogg = clip.file.size() > 4 && clip.file.compare(clip.file.size() - 4, 4, ".ogg") == 0;
+    clip.ok = ogg ? OggLength(clip.file, clip.length, error) : WavLength(clip.file, clip.length, error);
     if (!clip.ok) std::fprintf(stderr, "hopscape: sound \"%s\": %s\n", key.c_str(), error.c_str());
     return clips_[key] = clip;
 }

@@ -30,6 +30,7 @@ public:
     const Clip& FindClip(std::string_view name);
     // Reads WAV lengths: seconds of sample data, or false with a message.
     static bool WavLength(const std::string& file, double& seconds, std::string& error);
+    static bool OggLength(const std::string& file, double& seconds, std::string& error);
 
     void PlayMusic(std::string_view name, bool loop = true);
     void StopMusic();

@@ -200,7 +200,11 @@ void InputRouter::Handle(const SDL_Event& e) {
             }
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && onFocusLost) onFocusLost();
+            // A hidden window (a browser tab in the background, a minimised
+            // window) pauses like one that lost the focus.
+            if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN) &&
+                onFocusLost)
+                onFocusLost();
             break;
         default:
             break;

@@ -1,12 +1,15 @@
 #include "engine/platform/AnalyticsOutbox.hpp"
 
+#include "engine/FloatText.hpp"
 #include "engine/platform/SqliteFile.hpp"
+#include "engine/platform/WebStorage.hpp"
 
 #include <sqlite3.h>
 
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
@@ -29,11 +32,10 @@ std::string IsoNow() {
 // The amount as the player saw it: 0.1f is recorded as 0.1, not as the
 // double nearest to the float.
 double AsShownDouble(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    double d = v;
-    if (ec == std::errc()) std::from_chars(buf, end, d);
-    return d;
+    const std::string text = FloatText::Shortest(v);
+    char* end = nullptr;
+    const double d = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && !text.empty() ? d : v;
 }
 
 // Text from the game could hold bytes that are not UTF-8: replace them
@@ -44,7 +46,11 @@ std::string Dump(const nlohmann::ordered_json& v) {
 
 // An event lost to a power cut is acceptable, a stalled frame is not: WAL
 // with NORMAL sync commits without waiting for the disk.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kPragmas = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=NORMAL;";  // one process, whole files
+#else
 constexpr const char* kPragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+#endif
 }  // namespace
 
 std::string AnalyticsOutbox::PathIn(const std::string& dataDir) { return dataDir + "/" + FileName; }
@@ -89,9 +95,27 @@ AnalyticsOutbox::~AnalyticsOutbox() {
 }
 
 void AnalyticsOutbox::Start() {
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser build: Append commits on the main thread,
+    // and no other process shares the file.
+#else
     // Off the frame, waiting out another process's lock is harmless.
     sqlite3_busy_timeout(db_, kBusyMs);
     writer_ = std::thread([this] { Run(); });
+#endif
+}
+
+void AnalyticsOutbox::CommitNow() {
+    std::deque<Event> batch;
+    batch.swap(queue_);
+    const bool ok = db_ && WriteBatch(batch);
+    lastBatchFailed_ = !ok;
+    if (ok) {
+        WebStorage::Flush();
+        return;
+    }
+    queue_.insert(queue_.begin(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+    while (queue_.size() > MaxPending) queue_.pop_front();
 }
 
 bool AnalyticsOutbox::Prepare() {
@@ -135,6 +159,9 @@ void AnalyticsOutbox::Append(std::string name, std::string values) {
         std::lock_guard lock(mutex_);
         if (queue_.size() >= MaxPending) queue_.pop_front();  // the oldest goes first
         queue_.push_back({0, std::move(name), std::move(values), IsoNow()});
+#ifdef __EMSCRIPTEN__
+        CommitNow();
+#endif
     }
     wake_.notify_one();
 }

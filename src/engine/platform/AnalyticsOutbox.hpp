@@ -58,6 +58,7 @@ private:
     void Start();
     void Append(std::string name, std::string values);
     void Run();
+    void CommitNow();  // the browser build's writer: the queue, at once, under the caller's lock
     bool WriteBatch(const std::deque<Event>& batch);
 
     static constexpr size_t MaxPending = 10000;  // events kept while the file cannot be written

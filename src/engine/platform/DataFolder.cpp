@@ -2,11 +2,16 @@
 
 #include <SDL.h>
 
+#include "engine/platform/WebStorage.hpp"
+
 #include <cstdlib>
 
 namespace hop {
 
 std::string DataFolder::PlayerDataDir() {
+#ifdef __EMSCRIPTEN__
+    return WebStorage::DataDir();  // the browser's storage, mounted by the page
+#endif
     char* p = SDL_GetPrefPath("Hopscape", "hopscape");
     if (!p) return ".";
     std::string dir(p);

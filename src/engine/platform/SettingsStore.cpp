@@ -1,5 +1,7 @@
 #include "engine/platform/SettingsStore.hpp"
 
+#include "engine/platform/WebStorage.hpp"
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -9,6 +11,15 @@
 
 namespace hop {
 namespace {
+#ifdef __EMSCRIPTEN__
+// One process in the browser, and the storage copies whole files: each
+// commit lands in the file itself.
+constexpr const char* kPragmas = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;";
+#else
+// WAL keeps readers and a writer in two processes out of each other's way;
+// FULL sync makes each commit durable on return.
+constexpr const char* kPragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
+#endif
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings ("
     " key TEXT PRIMARY KEY NOT NULL,"
@@ -28,9 +39,7 @@ std::string Text(sqlite3_stmt* st, int column) {
 SettingsStore::SettingsStore() {
     spec_ = SqliteFile::Spec{
         "settings file", kSchema, "SELECT key, is_int, int_value, string_value FROM settings LIMIT 1",
-        // WAL keeps readers and a writer in two processes out of each
-        // other's way; FULL sync makes each commit durable on return.
-        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", "progress of this session will not be saved", kUnsaved,
+        kPragmas, "progress of this session will not be saved", kUnsaved,
         [this](sqlite3* db) {
             db_ = db;
             return Prepare();
@@ -181,7 +190,10 @@ bool SettingsStore::Write(const Op& op) {
         Apply(op);  // kept for this session
         return false;
     }
-    if (Apply(op)) return saving_;
+    if (Apply(op)) {
+        if (saving_) WebStorage::Flush();
+        return saving_;
+    }
     if (!saving_) return false;
     KeepInMemory(sqlite3_errmsg(db_));
     Apply(op);
@@ -211,7 +223,10 @@ bool SettingsStore::Commit() {
     if (--batchDepth_ > 0 || readOnly_) return !readOnly_;
     std::vector<Op> ops = std::move(batch_);
     batch_.clear();
-    if (!batchFailed_ && Exec("COMMIT")) return saving_;
+    if (!batchFailed_ && Exec("COMMIT")) {
+        if (saving_) WebStorage::Flush();
+        return saving_;
+    }
     const std::string why = db_ ? sqlite3_errmsg(db_) : "no store";
     Exec("ROLLBACK");
     if (saving_) KeepInMemory(why);
@@ -275,6 +290,7 @@ bool SettingsStore::TrySaving() {
     spec_.prepare(file);
     saving_ = true;
     path_ = filePath_;
+    WebStorage::Flush();
     std::fprintf(stderr, "hopscape: settings file %s can be written again; progress is saved\n", filePath_.c_str());
     return true;
 }

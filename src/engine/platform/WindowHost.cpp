@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/Engine.hpp"
 #include "engine/Time.hpp"
 #include "engine/render/Screen.hpp"
@@ -21,6 +25,11 @@ bool WindowHost::Open(const std::string& title, int width, int height, std::stri
         if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The canvas fills the page; SDL scales it to the device pixel ratio.
+    width = EM_ASM_INT({ return window.innerWidth; });
+    height = EM_ASM_INT({ return window.innerHeight; });
+#endif
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -47,46 +56,68 @@ void WindowHost::ToggleFullscreen() {
 }
 
 void WindowHost::Run(Engine& engine, const std::function<void()>& render) {
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    uint64_t last = SDL_GetPerformanceCounter();
-    bool first = true;
-    while (!quit_) {
-        const uint64_t now = SDL_GetPerformanceCounter();
-        const double delta = static_cast<double>(now - last) / static_cast<double>(freq);
-        last = now;
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-            if (ev.type == SDL_QUIT) quit_ = true;
-            if (ev.type == SDL_KEYDOWN && !ev.key.repeat &&
-                (ev.key.keysym.sym == SDLK_F11 || (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT))))
-                ToggleFullscreen();
-            if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                // The new size holds for the whole frame: the camera and the UI read it.
-                int w = 0, h = 0;
-                SDL_GetRendererOutputSize(renderer_, &w, &h);
-                Screen::SetSize(w, h);
-            }
-            if (onEvent) onEvent(ev);
-        }
-        if (quit_) break;
-        engine.RunFrame(delta);
-        if (render) {
-            render();
-        } else {
-            SDL_SetRenderDrawColor(renderer_, 120, 190, 240, 255);
-            SDL_RenderClear(renderer_);
-        }
-        SDL_RenderPresent(renderer_);
-        if (first) {
-            first = false;
-            if (onFirstFrame) onFirstFrame();
-        }
+    engine_ = &engine;
+    render_ = render;
+    last_ = SDL_GetPerformanceCounter();
+    first_ = true;
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame at its display rate; the engine's fixed
+    // step and accumulator turn that into physics steps as on the desktop.
+    emscripten_set_main_loop_arg(&WindowHost::WebFrame, this, 0, 1);
+#else
+    while (Frame()) {
         // Pace to the target frame rate without vertical sync.
+        const uint64_t freq = SDL_GetPerformanceFrequency();
         const int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
         const double target = 1.0 / fps;
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last_) / static_cast<double>(freq);
         if (spent < target) SDL_Delay(static_cast<uint32_t>((target - spent) * 1000.0));
     }
+#endif
+}
+
+void WindowHost::WebFrame(void* host) {
+    auto* self = static_cast<WindowHost*>(host);
+    if (!self->Frame()) {
+#ifdef __EMSCRIPTEN__
+        emscripten_cancel_main_loop();
+#endif
+    }
+}
+
+bool WindowHost::Frame() {
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double delta = static_cast<double>(now - last_) / static_cast<double>(freq);
+    last_ = now;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        if (ev.type == SDL_QUIT) quit_ = true;
+        if (ev.type == SDL_KEYDOWN && !ev.key.repeat &&
+            (ev.key.keysym.sym == SDLK_F11 || (ev.key.keysym.sym == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT))))
+            ToggleFullscreen();
+        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // The new size holds for the whole frame: the camera and the UI read it.
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer_, &w, &h);
+            Screen::SetSize(w, h);
+        }
+        if (onEvent) onEvent(ev);
+    }
+    if (quit_) return false;
+    engine_->RunFrame(delta);
+    if (render_) {
+        render_();
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 120, 190, 240, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderPresent(renderer_);
+    if (first_) {
+        first_ = false;
+        if (onFirstFrame) onFirstFrame();
+    }
+    return true;
 }
 
 }  // namespace hop

@@ -20,7 +20,8 @@ public:
 
     bool Open(const std::string& title, int width, int height, std::string* error);
     // Runs until the window closes. `render` draws the frame after the
-    // engine ran it; the host presents it.
+    // engine ran it; the host presents it. In the browser the page owns the
+    // loop: Run hands it a frame callback and never returns.
     void Run(Engine& engine, const std::function<void()>& render);
     void RequestQuit() { quit_ = true; }
     void ToggleFullscreen();
@@ -36,7 +37,14 @@ public:
     std::function<void()> onFirstFrame;
 
 private:
+    bool Frame();  // one frame of Run; false once the window closed
+    static void WebFrame(void* host);
+
     SDL_Window* window_ = nullptr;
+    Engine* engine_ = nullptr;
+    std::function<void()> render_;
+    uint64_t last_ = 0;
+    bool first_ = true;
     SDL_Renderer* renderer_ = nullptr;
     bool quit_ = false;
 };

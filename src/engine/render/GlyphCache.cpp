@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +15,7 @@
 
 #include "engine/render/SpriteAtlas.hpp"
 
+#ifndef __EMSCRIPTEN__
 namespace hop {
 namespace {
 
@@ -40,11 +43,18 @@ std::string Match(const char* pattern, const char* family) {
 }
 
 }  // namespace
+}  // namespace hop
+#endif
 
+namespace hop {
 namespace {
 // HOPSCAPE_FONT names a font file outright; otherwise fontconfig picks one.
 std::string LookUpFont() {
         if (const char* forced = std::getenv("HOPSCAPE_FONT"); forced && *forced) return std::string(forced);
+#ifdef __EMSCRIPTEN__
+        // No fontconfig in the browser: the page ships the font.
+        return HOPSCAPE_WEB_FONT;
+#else
         if (!FcInit()) return std::string();
         const std::pair<const char*, const char*> wanted[] = {
             {"Nunito:weight=200", "Nunito"},
@@ -59,6 +69,7 @@ std::string LookUpFont() {
         }
         std::fprintf(stderr, "hopscape: no font found through fontconfig; text is not drawn\n");
         return std::string();
+#endif
 }
 
 // 0: not started, 1: looking on a thread, 2: done.
@@ -74,6 +85,9 @@ void LookUpNow() {
 }  // namespace
 
 void GlyphCache::StartFontLookup() {
+#ifdef __EMSCRIPTEN__
+    LookUpNow();  // no threads, and nothing slow to look up
+#else
     int expected = 0;
     if (!g_fontState.compare_exchange_strong(expected, 1)) return;
     // fontconfig rebuilds its cache on first use after the fonts changed,
@@ -82,6 +96,7 @@ void GlyphCache::StartFontLookup() {
         g_fontFile = LookUpFont();
         g_fontState.store(2, std::memory_order_release);
     }).detach();
+#endif
 }
 
 bool GlyphCache::FontReady() {
