@@ -4,6 +4,7 @@
 #include "boosts/Bullet.hpp"
 #include "core/GameObjects.hpp"
 #include "core/SoundManager.hpp"
+#include "areas/SpecialThemeController.hpp"
 #include "core/ThemeController.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/anim/Animator.hpp"
@@ -28,9 +29,10 @@ Vec2 PieceForce(size_t piece, float factor) {
 void BlockBreaking::OnSetup() {
     BlocksController* sprites = BlocksController::Instance.get();
     if (!sprites) return;
-    // Inside a special area the block would take the SPECIAL look; without
-    // areas in the scene the level's theme applies.
-    const int t = static_cast<int>(ThemeController::GetThemeCurrentScene());
+    // Inside a special area the block takes the SPECIAL look; elsewhere, and
+    // in a level without areas, the level's own theme.
+    const Vec2 at = gameObject().position();
+    const int t = static_cast<int>(SpecialThemeController::ThemeAt(at.x, at.y));
     auto* own = gameObject().Get<SpriteRenderer>();
     if (type == PearlType) {
         if (own) own->sprite = sprites->GetSedefBlockSprite(t);

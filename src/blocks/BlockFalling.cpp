@@ -5,6 +5,7 @@
 #include "boosts/Bullet.hpp"
 #include "core/GameObjects.hpp"
 #include "core/SoundManager.hpp"
+#include "areas/SpecialThemeController.hpp"
 #include "core/ThemeController.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
@@ -31,7 +32,8 @@ void BlockFalling::OnSetup() {
 
 void BlockFalling::SetThemeSprite() {
     // Always the level's own theme, even inside a special area.
-    theme = static_cast<int>(ThemeController::GetThemeCurrentScene());
+    const Vec2 at = gameObject().position();
+    theme = static_cast<int>(SpecialThemeController::ThemeAt(at.x, at.y));
     BlocksController* sprites = BlocksController::Instance.get();
     if (!sprites) return;
     ShowStage(0);

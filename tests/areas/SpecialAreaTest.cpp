@@ -9,6 +9,7 @@
 #include "areas/CameraPolygonController.hpp"
 #include "areas/SpecialTheme.hpp"
 #include "areas/SpecialThemeController.hpp"
+#include "blocks/BlocksController.hpp"
 #include "blocks/CloudsController.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/ThemeController.hpp"
@@ -344,6 +345,36 @@ TEST_F(SpecialAreaTest, WithoutAnAreaTheControllerAnswersNotInsideAndTheWholeLev
     Steps(5);
     EXPECT_TRUE(life->IsActive());
     EXPECT_NEAR(playerObject->position().x, at.x, 1e-4f);
+}
+
+
+// A breaking block inside an area takes the SPECIAL look; one outside keeps
+// the level's own theme (level 4: the forest).
+TEST_F(SpecialAreaTest, BlocksInsideAnAreaWearTheSpecialLook) {
+    levelNumber = 4;
+    const float floorTop = 1.0f;
+    const std::vector<Vec2> markers{{EntranceX, floorTop + 0.5f}, {LandingX, floorTop - 1.6f},
+                                    {ExitX, floorTop + 0.5f}, {OutsideX, floorTop - 1.6f}};
+    LoadLevel({std::string(120, '#')},
+              {{"PlayerStart", {3.5f, floorTop + 1.25f}},
+               {"SpecialArea", {0, 0}, {}, {}, markers},
+               {"Block", {40.5f, 4.5f}, {{"type", Int(0)}}},
+               {"Block", {90.5f, 4.5f}, {{"type", Int(0)}}}},
+              {0.0f, 0.0f});
+    Steps(2);
+    const BlocksController& looks = *BlocksController::Instance;
+    std::vector<const GameObject*> blocks;
+    for (const auto& o : engine->scene().objects())
+        if (o->Get<SpriteRenderer>() && o->Get<BoxCollider>() && std::abs(o->position().y - 4.5f) < 0.01f &&
+            (std::abs(o->position().x - 40.5f) < 0.01f || std::abs(o->position().x - 90.5f) < 0.01f))
+            blocks.push_back(o.get());
+    ASSERT_EQ(blocks.size(), 2u);
+    for (const GameObject* b : blocks) {
+        const bool inside = b->position().x < 60.0f;
+        const int theme = inside ? static_cast<int>(Theme::SPECIAL) : static_cast<int>(Theme::FORREST);
+        EXPECT_EQ(b->Get<SpriteRenderer>()->sprite.id, looks.GetBlockSprite(theme * BlocksController::BlockLooks).id)
+            << (inside ? "inside" : "outside");
+    }
 }
 
 }  // namespace
