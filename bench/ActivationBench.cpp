@@ -12,6 +12,7 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "core/Layers.hpp"
@@ -24,8 +25,6 @@
 #include "world/ObjectsController.hpp"
 #include "world/WakeUp.hpp"
 #include "world/WakeUpPath.hpp"
-
-#include "AllocationCounter.hpp"
 
 namespace {
 using namespace hop;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "core/Layers.hpp"
@@ -24,8 +25,6 @@
 #include "levels/KindRegistry.hpp"
 #include "levels/LevelContext.hpp"
 #include "projectiles/CannonManager.hpp"
-
-#include "AllocationCounter.hpp"
 
 namespace {
 using namespace hop;

@@ -7,10 +7,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCounter.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Time.hpp"
-
-#include "AllocationCounter.hpp"
 
 namespace {
 using namespace hop;
@@ -58,7 +57,8 @@ void BM_FrameWithOneStep(benchmark::State& state) {
         w.engine.RunFrame(0.02);
         allocs += gAllocs.load() - before;
     }
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrameWithOneStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -73,7 +73,8 @@ void BM_FrameWithoutStep(benchmark::State& state) {
         allocs += gAllocs.load() - before;
     }
     Time::timeScale = 1;
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrameWithoutStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

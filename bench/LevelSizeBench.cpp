@@ -3,19 +3,17 @@
 // side by side (one start and one finish), the player standing at the
 // start, one physics step per frame. Reports the median frame of each and
 // the ratio (aim: at most 1.2).
-#include <optional>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/GameServices.hpp"
 #include "engine/Engine.hpp"

@@ -12,14 +12,13 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.hpp"
 #include "engine/Engine.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/TileMapCollider.hpp"
-
-#include "AllocationCounter.hpp"
 
 namespace {
 
@@ -66,7 +65,8 @@ double TimeSteps(benchmark::State& state, F&& step) {
         const auto t1 = std::chrono::steady_clock::now();
         allocs += gAllocs.load(std::memory_order_relaxed) - a0;
         ++steps;
-        if (samples.size() < samples.capacity()) samples.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        if (samples.size() < samples.capacity())
+            samples.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
     const double median = Median(samples);
     state.counters["median_us"] = median;
@@ -214,7 +214,8 @@ void BM_BareBox2D(benchmark::State& state) {
     auto step = [&] {
         for (int i = 0; i < Enemies; ++i)
             enemies[i]->SetLinearVelocity({Layout::EnemySpeed(stepIndex, i), enemies[i]->GetLinearVelocity().y});
-        for (int i = 0; i < Platforms; ++i) platforms[i]->SetLinearVelocity({Layout::PlatformSpeed(stepIndex, i), 0.0f});
+        for (int i = 0; i < Platforms; ++i)
+            platforms[i]->SetLinearVelocity({Layout::PlatformSpeed(stepIndex, i), 0.0f});
         BareCast cast;
         for (int c = 0; c < Casts; ++c) {
             const b2Vec2 p = enemies[c * 10]->GetPosition();

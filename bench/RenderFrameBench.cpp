@@ -6,44 +6,43 @@
 // floor for a frame (a clear and one full-screen copy) and reports the
 // ratio: the aim is a level frame at most 1.5 times the floor. Also counts
 // heap allocations per drawn frame once the atlas is warm.
-#include <optional>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/GameContext.hpp"
+#include "AllocationCounter.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "core/SceneLoader.hpp"
-#include "engine/platform/DataFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/platform/LocalAdService.hpp"
 #include "engine/Random.hpp"
+#include "engine/Time.hpp"
+#include "engine/platform/DataFolder.hpp"
+#include "engine/platform/LocalAdService.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "engine/Time.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/ui/UiEventSystem.hpp"
+#include "game/GameContext.hpp"
 #include "levels/LevelLoader.hpp"
 #include "levels/TiledMap.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/LevelRunner.hpp"
-
-#include "AllocationCounter.hpp"
 
 namespace {
 using namespace hop;
 using Clock = std::chrono::steady_clock;
 
 constexpr uint32_t WindowFormat = 0x16161804;  // SDL_PIXELFORMAT_RGB888 (XRGB8888), as X11 windows are
-constexpr float ViewWidth = 21.0f;              // world units across at 16:9
+constexpr float ViewWidth = 21.0f;             // world units across at 16:9
 
 // The x the busiest view is centred on: most tiles and objects in reach.
 float BusiestX(const TiledMap& map) {
@@ -111,9 +110,12 @@ void BM_LevelFrameAgainstFloor(benchmark::State& state) {
             while (next < script->events.size() && script->events[next].step <= static_cast<long>(Time::StepIndex())) {
                 const auto& e = script->events[next++];
                 if (UiEventSystem* ui = UiEventSystem::Instance()) {
-                    if (e.action == InputScript::Action::Press) ui->PressNamed(e.button);
-                    else if (e.action == InputScript::Action::Release) ui->ReleaseNamed(e.button);
-                    else ui->ClickNamed(e.button);
+                    if (e.action == InputScript::Action::Press)
+                        ui->PressNamed(e.button);
+                    else if (e.action == InputScript::Action::Release)
+                        ui->ReleaseNamed(e.button);
+                    else
+                        ui->ClickNamed(e.button);
                 }
             }
             engine.RunFrame(1.0 / 60.0);
@@ -148,12 +150,17 @@ void BM_LevelFrameAgainstFloor(benchmark::State& state) {
         state.counters["view_x"] = targetX;
         state.counters["quads"] = out.scene().quads();
         state.counters["draws"] = out.scene().drawCalls();
-        state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+        state.counters["allocs/frame"] =
+            benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
     }
     AdService::Use(nullptr);
     context.reset();
 }
-BENCHMARK(BM_LevelFrameAgainstFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300)->Repetitions(3)
+BENCHMARK(BM_LevelFrameAgainstFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

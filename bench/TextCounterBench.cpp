@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCounter.hpp"
 #include "boosts/ShieldController.hpp"
 #include "core/GameObjects.hpp"
 #include "core/TextController.hpp"
@@ -17,8 +18,6 @@
 #include "player/Progress.hpp"
 #include "player/TimeController.hpp"
 #include "player/playerLife.hpp"
-
-#include "AllocationCounter.hpp"
 
 namespace {
 using namespace hop;

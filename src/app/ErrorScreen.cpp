@@ -1,15 +1,15 @@
 #include "app/ErrorScreen.hpp"
 
-#include "game/GameRegistry.hpp"
 #include "core/SceneLoader.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
-#include "engine/render/Sprite.hpp"
 #include "engine/ui/UiText.hpp"
+#include "game/GameRegistry.hpp"
 
 namespace hop {
 

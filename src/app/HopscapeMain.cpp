@@ -7,24 +7,24 @@
 #include <string>
 
 #include "app/ErrorScreen.hpp"
-#include "game/GameContext.hpp"
-#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
-#include "game/ReplayRecorder.hpp"
 #include "core/AnalyticsController.hpp"
-#include "engine/platform/AnalyticsOutbox.hpp"
-#include "engine/platform/DataFolder.hpp"
-#include "engine/platform/LocalAdService.hpp"
+#include "core/SceneLoader.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Presentation.hpp"
 #include "engine/input/InputRouter.hpp"
-#include "core/SceneLoader.hpp"
-#include "engine/render/GlyphCache.hpp"
-#include "engine/render/SceneRenderer.hpp"
+#include "engine/platform/AnalyticsOutbox.hpp"
+#include "engine/platform/DataFolder.hpp"
+#include "engine/platform/LocalAdService.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/platform/WindowHost.hpp"
+#include "engine/render/GlyphCache.hpp"
+#include "engine/render/SceneRenderer.hpp"
 #include "flow/Pause.hpp"
+#include "game/GameContext.hpp"
+#include "game/GameRegistry.hpp"
+#include "game/ReplayRecorder.hpp"
 
 namespace {
 void Usage(FILE* out) {
@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
         } else if (a == "--level") {
             // Digits only: "5abc" is a typo, not level 5.
             const std::string value = i + 1 < argc ? argv[i + 1] : "";
-            const bool digits = !value.empty() && value.size() <= 6 &&
-                                value.find_first_not_of("0123456789") == std::string::npos;
+            const bool digits =
+                !value.empty() && value.size() <= 6 && value.find_first_not_of("0123456789") == std::string::npos;
             const int n = digits ? std::atoi(value.c_str()) : 0;
             if (n <= 0) {
                 std::fprintf(stderr, "hopscape: --level needs a level number, not \"%s\"\n", value.c_str());
@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
     if (!engine.LoadSceneNow(firstScene, &error)) showError(firstScene, error);
     if (printFirstFrame)
         host.onFirstFrame = [start] {
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
             std::printf("first-frame %lld\n", static_cast<long long>(ms.count()));
             std::fflush(stdout);
         };

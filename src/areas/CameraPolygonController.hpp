@@ -18,7 +18,7 @@ public:
     static constexpr int ExecutionOrder = -900;
     static constexpr bool EarlySetup = true;
 
-    static constexpr float LeftPositionDefault = -10.0f;  // world x
+    static constexpr float LeftPositionDefault = -10.0f;   // world x
     static constexpr float RightPositionDefault = 270.0f;  // world x, a level without a finish
 
     static Ref<CameraPolygonController> Instance;  // set on set-up
@@ -29,7 +29,7 @@ public:
     // camera takes the new bounds in the same frame.
     void SetPolygonPoints(float leftX, float rightX, float topY, float bottomY);
 
-    Ref<CameraConfiner> confiner;         // set in the scene
+    Ref<CameraConfiner> confiner;          // set in the scene
     Ref<PolygonCollider> polygonCollider;  // the trigger named "cameraZone"; set in the scene
     // World x of the level's right edge for the camera: the finish's x + 6.
     float CurrentLevelMaxPosition = RightPositionDefault;

@@ -38,8 +38,9 @@ bool InRoom(float y) { return y >= SpecialThemeOptional::RoomBottom && y <= Spec
 bool SpecialAreaKind::Build(LevelContext& level, const PlacedObject& placed, std::string& error, bool room) {
     const MapObject& m = placed.object();
     if (m.points.size() != 4 || m.closedPath) {
-        error = "a special area is a polyline of exactly four points: entrance, inside landing, inside exit, "
-                "outside landing";
+        error =
+            "a special area is a polyline of exactly four points: entrance, inside landing, inside exit, "
+            "outside landing";
         return false;
     }
     for (const GameObject* o : level.placed)
@@ -54,14 +55,15 @@ bool SpecialAreaKind::Build(LevelContext& level, const PlacedObject& placed, std
     }
     if (room && !(InRoom(landing.y + RiseHeight) && InRoom(exit.y))) {
         char buf[160];
-        std::snprintf(buf, sizeof buf,
-                      "a special room's inside landing (standing at y %.2f) and exit (y %.2f) must lie within y 10 to 22",
-                      landing.y + RiseHeight, exit.y);
+        std::snprintf(
+            buf, sizeof buf,
+            "a special room's inside landing (standing at y %.2f) and exit (y %.2f) must lie within y 10 to 22",
+            landing.y + RiseHeight, exit.y);
         error = buf;
         return false;
     }
-    GameObject& o = level.scene().Create(m.name.empty() ? (room ? "SpecialRoom" : "SpecialArea") : m.name,
-                                         level.levelRoot);
+    GameObject& o =
+        level.scene().Create(m.name.empty() ? (room ? "SpecialRoom" : "SpecialArea") : m.name, level.levelRoot);
     o.SetPosition(m.points[0]);
     for (size_t i = 0; i < 4; ++i) {
         GameObject& marker = level.scene().Create(MarkerNames[i], &o);

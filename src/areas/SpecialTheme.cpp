@@ -11,8 +11,8 @@
 
 namespace hop {
 namespace {
-constexpr float SinkSpeed = 2.0f;       // world units per second
-constexpr float CatchUpFactor = 2.0f;   // closes the horizontal gap in 0.5 s
+constexpr float SinkSpeed = 2.0f;      // world units per second
+constexpr float CatchUpFactor = 2.0f;  // closes the horizontal gap in 0.5 s
 }  // namespace
 
 void SpecialTheme::OnSetup() {
@@ -23,7 +23,8 @@ void SpecialTheme::OnSetup() {
         themePositions[i] = o.GetChild(i)->position();
     if (o.childCount() > 0) downArrowSprite = Ref<SpriteRenderer>(o.GetChild(0)->Get<SpriteRenderer>());
     downButtonUpdateFunctions[static_cast<size_t>(SpecialThemeState::NOT_ACTIVE)] = &SpecialTheme::NothingToShow;
-    downButtonUpdateFunctions[static_cast<size_t>(SpecialThemeState::BEFORE_SPECIAL_GAME)] = &SpecialTheme::WatchEntrance;
+    downButtonUpdateFunctions[static_cast<size_t>(SpecialThemeState::BEFORE_SPECIAL_GAME)] =
+        &SpecialTheme::WatchEntrance;
     downButtonUpdateFunctions[static_cast<size_t>(SpecialThemeState::INSIDE_SPECIAL_GAME)] =
         &SpecialTheme::WatchInsideExit;
 }
@@ -50,17 +51,24 @@ SpecialThemeState SpecialTheme::CurrentState() const {
 
 void SpecialTheme::SetCurrentState(SpecialThemeState state) {
     switch (state) {
-        case SpecialThemeState::BEFORE_SPECIAL_GAME: themeStateIndex = 1; break;
-        case SpecialThemeState::INSIDE_SPECIAL_GAME: themeStateIndex = 3; break;
-        default: themeStateIndex = 0; break;
+        case SpecialThemeState::BEFORE_SPECIAL_GAME:
+            themeStateIndex = 1;
+            break;
+        case SpecialThemeState::INSIDE_SPECIAL_GAME:
+            themeStateIndex = 3;
+            break;
+        default:
+            themeStateIndex = 0;
+            break;
     }
 }
 
 void SpecialTheme::ToNextState() { ++themeStateIndex; }
 
 void SpecialTheme::UpdateTheme() {
-    const Theme theme = CurrentState() == SpecialThemeState::INSIDE_SPECIAL_GAME ? Theme::SPECIAL
-                                                                                 : ThemeController::GetThemeCurrentScene();
+    const Theme theme = CurrentState() == SpecialThemeState::INSIDE_SPECIAL_GAME
+                            ? Theme::SPECIAL
+                            : ThemeController::GetThemeCurrentScene();
     if (ThemeController* themes = ThemeController::Instance.get()) themes->SetThemeBackground(theme);
     if (CloudsController* clouds = CloudsController::Instance.get()) clouds->UpdateClouds(theme);
 }
@@ -100,12 +108,14 @@ float SpecialTheme::LevelRight() {
 void SpecialTheme::ApplyZone(const Zone& zone) {
     if (CameraPolygonController* c = CameraPolygonController::Instance.get())
         c->SetPolygonPoints(zone.left, zone.right, zone.top, zone.bottom);
-    if (ObjectsController* objects = ObjectsController::Instance.get()) objects->SetEdgePositions(zone.left, zone.right);
+    if (ObjectsController* objects = ObjectsController::Instance.get())
+        objects->SetEdgePositions(zone.left, zone.right);
 }
 
 void SpecialTheme::UpdateCameraPolygonPoints() {
     if (CurrentState() == SpecialThemeState::INSIDE_SPECIAL_GAME)
-        ApplyZone({InsideLandingX() - offsetSpecialGameLeft, InsideExitX() + offsetSpecialGameRight, BandTop, BandBottom});
+        ApplyZone(
+            {InsideLandingX() - offsetSpecialGameLeft, InsideExitX() + offsetSpecialGameRight, BandTop, BandBottom});
     else
         ApplyZone({OutsideLandingX() - offsetOutsideSpecialGameLeft, LevelRight(), BandTop, BandBottom});
 }

@@ -60,10 +60,9 @@ public:
     // without drawn ground.
     Ref<TileMapRenderer> GroundTilemap;
     int themeStateIndex = 0;
-    std::array<SpecialThemeState, 6> themeStates{
-        SpecialThemeState::NOT_ACTIVE,          SpecialThemeState::BEFORE_SPECIAL_GAME,
-        SpecialThemeState::NOT_ACTIVE,          SpecialThemeState::INSIDE_SPECIAL_GAME,
-        SpecialThemeState::NOT_ACTIVE,          SpecialThemeState::NOT_ACTIVE};
+    std::array<SpecialThemeState, 6> themeStates{SpecialThemeState::NOT_ACTIVE, SpecialThemeState::BEFORE_SPECIAL_GAME,
+                                                 SpecialThemeState::NOT_ACTIVE, SpecialThemeState::INSIDE_SPECIAL_GAME,
+                                                 SpecialThemeState::NOT_ACTIVE, SpecialThemeState::NOT_ACTIVE};
     // Entrance marker, inside landing, inside exit, outside landing.
     std::array<Vec2, 4> themePositions{};
     Ref<SpriteRenderer> downArrowSprite;

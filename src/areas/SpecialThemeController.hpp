@@ -21,13 +21,13 @@ public:
     // the areas' set-up, which register here.
     static constexpr int ExecutionOrder = -600;
 
-    static constexpr float PlayerDistanceThreshold = 0.7f;  // world units
+    static constexpr float PlayerDistanceThreshold = 0.7f;    // world units
     static constexpr double DownButtonActiveThreshold = 6.0;  // seconds
-    static constexpr double SinkTime = 0.5;   // seconds: closing in while sinking
-    static constexpr double DownTime = 0.75;  // sinking straight down
-    static constexpr double RestTime = 0.75;  // resting under the ground
-    static constexpr double RiseTime = 1.2;   // rising out at the landing
-    static constexpr float RiseSpeed = 2.0f;  // world units per second, up and down
+    static constexpr double SinkTime = 0.5;                   // seconds: closing in while sinking
+    static constexpr double DownTime = 0.75;                  // sinking straight down
+    static constexpr double RestTime = 0.75;                  // resting under the ground
+    static constexpr double RiseTime = 1.2;                   // rising out at the landing
+    static constexpr float RiseSpeed = 2.0f;                  // world units per second, up and down
 
     static Ref<SpecialThemeController> Instance;  // set on set-up
 

@@ -6,7 +6,8 @@ namespace hop {
 
 void SpecialThemeOptional::UpdateCameraPolygonPoints() {
     if (CurrentState() == SpecialThemeState::INSIDE_SPECIAL_GAME)
-        ApplyZone({InsideLandingX() - offsetSpecialGameLeft, InsideExitX() + offsetSpecialGameRight, RoomTop, RoomBottom});
+        ApplyZone(
+            {InsideLandingX() - offsetSpecialGameLeft, InsideExitX() + offsetSpecialGameRight, RoomTop, RoomBottom});
     else
         ApplyZone({CameraPolygonController::LeftPositionDefault, LevelRight(), BandTop, BandBottom});
 }

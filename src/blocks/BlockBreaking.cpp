@@ -1,10 +1,10 @@
 #include "blocks/BlockBreaking.hpp"
 
+#include "areas/SpecialThemeController.hpp"
 #include "blocks/BlocksController.hpp"
 #include "boosts/Bullet.hpp"
 #include "core/GameObjects.hpp"
 #include "core/SoundManager.hpp"
-#include "areas/SpecialThemeController.hpp"
 #include "core/ThemeController.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/anim/Animator.hpp"

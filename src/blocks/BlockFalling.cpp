@@ -1,11 +1,11 @@
 #include "blocks/BlockFalling.hpp"
 
+#include "areas/SpecialThemeController.hpp"
 #include "blocks/BlockBreaking.hpp"
 #include "blocks/BlocksController.hpp"
 #include "boosts/Bullet.hpp"
 #include "core/GameObjects.hpp"
 #include "core/SoundManager.hpp"
-#include "areas/SpecialThemeController.hpp"
 #include "core/ThemeController.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"

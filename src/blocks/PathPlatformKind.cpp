@@ -1,7 +1,6 @@
 #include "blocks/PathPlatformKind.hpp"
 
 #include "blocks/BlockArt.hpp"
-#include "levels/PathHolder.hpp"
 #include "blocks/PathPlatform.hpp"
 #include "core/GameObjects.hpp"
 #include "core/Layers.hpp"
@@ -12,6 +11,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "levels/KindFields.hpp"
 #include "levels/LevelContext.hpp"
+#include "levels/PathHolder.hpp"
 #include "world/WakeUpPath.hpp"
 
 namespace hop {

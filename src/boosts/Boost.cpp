@@ -26,7 +26,8 @@ void Boost::BoostClick(bool clickFromPause) {
     // An empty stock opens the in-level shop on this boost instead.
     const int before = BoostsLeft();
     if (before < 1) {
-        if (ShopControllerGame* shop = ShopControllerGame::Instance.get()) shop->OnShopOpen(BoostType(), clickFromPause);
+        if (ShopControllerGame* shop = ShopControllerGame::Instance.get())
+            shop->OnShopOpen(BoostType(), clickFromPause);
         return;
     }
     OnBoostClick();

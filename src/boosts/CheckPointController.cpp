@@ -56,7 +56,8 @@ void CheckPointController::SetCheckPointSpritePosition(float lastX, float lastY)
     if (checkPointGroundPoints.empty()) TakeReferences();  // the start marker may come first
     if (CollisionController* c = collisionController.get())
         c->SetTransformPosition(*flag, checkPointGroundPoints, lastX, lastY);
-    else flag->SetPosition({lastX, lastY});
+    else
+        flag->SetPosition({lastX, lastY});
     flag->SetActive(true);
 }
 

@@ -2,13 +2,13 @@
 
 #include "boosts/AnanasController.hpp"
 #include "core/SoundManager.hpp"
-#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "player/EnemyRules.hpp"
 
 namespace hop {
 

@@ -4,9 +4,9 @@
 
 #include "bosses/HealthBarController.hpp"
 #include "core/GameObjects.hpp"
-#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "player/EnemyRules.hpp"
 
 namespace hop {
 

@@ -3,12 +3,12 @@
 #include "bosses/BossBaseMovement.hpp"
 #include "core/GameObjects.hpp"
 #include "core/SoundManager.hpp"
-#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "player/EnemyRules.hpp"
 #include "player/playerJump.hpp"
 #include "player/playerLife.hpp"
 

@@ -17,10 +17,10 @@ public:
     static constexpr int GroundPlatform = 16;
     static constexpr int GroundBridge = 17;
 
-    static constexpr uint32_t WallMask = 164864;   // Ground, GroundBlock, GroundBridge
-    static constexpr uint32_t BlockMask = 98304;   // GroundBlock, GroundPlatform
-    static constexpr uint32_t GroundMask = 1024;   // Ground
-    static constexpr uint32_t BridgeMask = 131072; // GroundBridge
+    static constexpr uint32_t WallMask = 164864;    // Ground, GroundBlock, GroundBridge
+    static constexpr uint32_t BlockMask = 98304;    // GroundBlock, GroundPlatform
+    static constexpr uint32_t GroundMask = 1024;    // Ground
+    static constexpr uint32_t BridgeMask = 131072;  // GroundBridge
 
     Layers() = delete;
 };

@@ -28,13 +28,9 @@ int PlayingLevel() {
     return ec == std::errc() && end == last ? level : 0;
 }
 
-void AppendFloat(std::string& out, float v) {
-    out += FloatText::Shortest(v);
-}
+void AppendFloat(std::string& out, float v) { out += FloatText::Shortest(v); }
 
-bool ParseFloat(std::string_view s, float& v) {
-    return FloatText::Parse(s, v) && std::isfinite(v);
-}
+bool ParseFloat(std::string_view s, float& v) { return FloatText::Parse(s, v) && std::isfinite(v); }
 }  // namespace
 
 void PlayerInfo::OnCreate() {

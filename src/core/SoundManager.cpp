@@ -1,8 +1,8 @@
 #include "core/SoundManager.hpp"
 
 #include "engine/GameObject.hpp"
-#include "engine/platform/Settings.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/platform/Settings.hpp"
 
 namespace hop {
 

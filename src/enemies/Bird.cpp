@@ -1,12 +1,12 @@
 #include "enemies/Bird.hpp"
 
 #include "core/GameObjects.hpp"
-#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "player/EnemyRules.hpp"
 #include "player/playerJump.hpp"
 #include "player/playerLife.hpp"
 #include "world/WakeUp.hpp"

@@ -1,12 +1,12 @@
 #include "enemies/BugMovement.hpp"
 
 #include "core/Layers.hpp"
-#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "player/EnemyRules.hpp"
 #include "world/WakeUp.hpp"
 
 namespace hop {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "player/EnemyRules.hpp"
 #include "player/playerLife.hpp"
 #include "world/WakeUp.hpp"
 

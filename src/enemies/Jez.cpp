@@ -4,12 +4,12 @@
 
 #include "core/Layers.hpp"
 #include "core/SoundManager.hpp"
-#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "player/EnemyRules.hpp"
 #include "player/playerLife.hpp"
 #include "world/WakeUp.hpp"
 

@@ -1,9 +1,9 @@
 #include "enemies/PlayerDieBySnail.hpp"
 
 #include "enemies/EnemyMovement.hpp"
-#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
+#include "player/EnemyRules.hpp"
 #include "player/playerLife.hpp"
 
 namespace hop {

@@ -1,9 +1,9 @@
 #include "enemies/PlayerDieByTurtle.hpp"
 
 #include "core/GameObjects.hpp"
-#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
+#include "player/EnemyRules.hpp"
 #include "player/playerLife.hpp"
 
 namespace hop {

@@ -2,10 +2,10 @@
 
 #include "core/SoundManager.hpp"
 #include "enemies/EnemyMovement.hpp"
-#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Collider.hpp"
+#include "player/EnemyRules.hpp"
 #include "player/playerJump.hpp"
 #include "player/playerLife.hpp"
 

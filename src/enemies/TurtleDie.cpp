@@ -1,10 +1,10 @@
 #include "enemies/TurtleDie.hpp"
 
 #include "core/GameObjects.hpp"
-#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "player/EnemyRules.hpp"
 #include "player/playerJump.hpp"
 
 namespace hop {

@@ -1,9 +1,9 @@
 #include "enemies/bugDie.hpp"
 
 #include "enemies/BugMovement.hpp"
-#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
+#include "player/EnemyRules.hpp"
 #include "player/playerJump.hpp"
 #include "player/playerLife.hpp"
 

@@ -2,9 +2,9 @@
 
 #include "core/GameObjects.hpp"
 #include "enemies/BugMovement.hpp"
-#include "player/EnemyRules.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
+#include "player/EnemyRules.hpp"
 #include "player/playerLife.hpp"
 
 namespace hop {

@@ -33,7 +33,9 @@ void Component::SetEnabled(bool on) {
     }
 }
 
-SequenceHandle Component::StartSequence(Routine routine) { return Engine::Get().scheduler().Start(*this, std::move(routine)); }
+SequenceHandle Component::StartSequence(Routine routine) {
+    return Engine::Get().scheduler().Start(*this, std::move(routine));
+}
 
 void Component::StopSequence(SequenceHandle& handle) {
     if (handle && Engine::Exists()) Engine::Get().scheduler().Stop(handle);

@@ -95,13 +95,17 @@ private:
 namespace detail {
 template <class T>
 constexpr int ExecutionOrderOf() {
-    if constexpr (requires { T::ExecutionOrder; }) return T::ExecutionOrder;
-    else return 0;
+    if constexpr (requires { T::ExecutionOrder; })
+        return T::ExecutionOrder;
+    else
+        return 0;
 }
 template <class T>
 constexpr bool EarlySetupOf() {
-    if constexpr (requires { T::EarlySetup; }) return T::EarlySetup;
-    else return false;
+    if constexpr (requires { T::EarlySetup; })
+        return T::EarlySetup;
+    else
+        return false;
 }
 template <class T>
 constexpr uint32_t HooksOf() {

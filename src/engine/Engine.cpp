@@ -41,7 +41,9 @@ bool Engine::Exists() { return gEngine != nullptr; }
 
 void Engine::AddSystem(System* system) { systems_.push_back(system); }
 
-void Engine::RemoveSystem(System* system) { systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end()); }
+void Engine::RemoveSystem(System* system) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
     for (auto& [n, b] : builders_)
@@ -52,7 +54,9 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
     builders_.emplace_back(name, std::move(builder));
 }
 
-void Engine::SetSceneResolver(std::function<SceneBuilder(const std::string&)> resolver) { resolver_ = std::move(resolver); }
+void Engine::SetSceneResolver(std::function<SceneBuilder(const std::string&)> resolver) {
+    resolver_ = std::move(resolver);
+}
 
 bool Engine::HasScene(const std::string& name) const {
     for (auto& [n, b] : builders_)
@@ -140,7 +144,8 @@ void Engine::BringUp(Scene& scene) {
         }
     }
     for (Component* c : all) {
-        if (!c->created_ || c->enableDelivered_ || !c->enabled_ || c->owner_->destroyed_ || !c->owner_->activeInHierarchy_)
+        if (!c->created_ || c->enableDelivered_ || !c->enabled_ || c->owner_->destroyed_ ||
+            !c->owner_->activeInHierarchy_)
             continue;
         c->enableDelivered_ = true;
         c->OnEnable();
@@ -368,9 +373,9 @@ void Engine::PruneDestroyed() {
     prune(frameAdd_);
     stepAdd_.erase(std::remove(stepAdd_.begin(), stepAdd_.end(), nullptr), stepAdd_.end());
     frameAdd_.erase(std::remove(frameAdd_.begin(), frameAdd_.end(), nullptr), frameAdd_.end());
-    setupQueue_.erase(std::remove_if(setupQueue_.begin(), setupQueue_.end(),
-                                     [](Component* c) { return c->owner_->destroyed_; }),
-                      setupQueue_.end());
+    setupQueue_.erase(
+        std::remove_if(setupQueue_.begin(), setupQueue_.end(), [](Component* c) { return c->owner_->destroyed_; }),
+        setupQueue_.end());
     listsDirty_ = true;
     MergeLists();
     scheduler_.Sweep();

@@ -51,7 +51,7 @@ public:
 
     // Objects.
     GameObject& Instantiate(const GameObject& original, Vec2 position, float rotation, GameObject* parent = nullptr);
-    GameObject& Instantiate(const GameObject& original) ;
+    GameObject& Instantiate(const GameObject& original);
     void Destroy(GameObject& object);
     void DontDestroyOnLoad(GameObject& object);
     GameObject* Find(std::string_view name) const;

@@ -43,8 +43,10 @@ void GameObject::RecomputeActive(bool parentActive) {
     for (size_t i = 0; i < scratch[depth - 1].size(); ++i) {
         GameObject* o = scratch[depth - 1][i];
         if (o->destroyed_) continue;
-        if (o->activeInHierarchy_) engine.ActivateHooks(*o, false);
-        else engine.DeactivateHooks(*o);
+        if (o->activeInHierarchy_)
+            engine.ActivateHooks(*o, false);
+        else
+            engine.DeactivateHooks(*o);
     }
     --depth;
 }

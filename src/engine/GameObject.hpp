@@ -61,9 +61,9 @@ public:
     void SetLocalScale(Vec2 s);
     float localRotation() const { return localRotation_; }  // degrees
     void SetLocalRotation(float degrees);
-    float rotation() const;                 // world z angle, degrees
+    float rotation() const;                                        // world z angle, degrees
     float eulerZ() const { return NormalizeDegrees(rotation()); }  // in [0, 360)
-    void SetRotation(float degrees);        // world z angle
+    void SetRotation(float degrees);                               // world z angle
     void Rotate(float deltaDegrees) { SetLocalRotation(localRotation_ + deltaDegrees); }
     Affine localMatrix() const { return Affine::Make(localPosition_, localRotation_, localScale_); }
     Affine worldMatrix() const;
@@ -98,8 +98,8 @@ private:
     friend class Scene;
 
     Component& AddComponent(std::unique_ptr<Component> c, const char* typeName,
-                            std::unique_ptr<Component> (*cloner)(const Component&), int order,
-                            bool earlySetup, uint32_t hooks);
+                            std::unique_ptr<Component> (*cloner)(const Component&), int order, bool earlySetup,
+                            uint32_t hooks);
     void TransformChanged();
     void RecomputeActive(bool parentActive);
     static void CollectChanged(GameObject* o, bool parentActive, std::vector<GameObject*>& out);
@@ -127,8 +127,10 @@ private:
 template <class T>
 Ref<T>::Ref(T* target) : target_(target) {
     if (target_) {
-        if constexpr (std::is_base_of_v<GameObject, T>) owner_ = target_->id();
-        else owner_ = target_->gameObject().id();
+        if constexpr (std::is_base_of_v<GameObject, T>)
+            owner_ = target_->id();
+        else
+            owner_ = target_->gameObject().id();
     }
 }
 
@@ -137,8 +139,10 @@ T& GameObject::Add(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     constexpr auto cloner = +[](const Component& src) -> std::unique_ptr<Component> {
-        if constexpr (std::is_copy_constructible_v<T>) return std::make_unique<T>(static_cast<const T&>(src));
-        else return nullptr;
+        if constexpr (std::is_copy_constructible_v<T>)
+            return std::make_unique<T>(static_cast<const T&>(src));
+        else
+            return nullptr;
     };
     return static_cast<T&>(AddComponent(std::move(c), typeid(T).name(), cloner, detail::ExecutionOrderOf<T>(),
                                         detail::EarlySetupOf<T>(), detail::HooksOf<T>()));

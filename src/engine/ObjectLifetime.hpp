@@ -21,7 +21,8 @@ public:
     ObjectLifetime(const ObjectLifetime&) = delete;
     ObjectLifetime& operator=(const ObjectLifetime&) = delete;
 
-    GameObject& Instantiate(const GameObject& original, Vec2 position, float rotation, GameObject* parent, Scene& scene);
+    GameObject& Instantiate(const GameObject& original, Vec2 position, float rotation, GameObject* parent,
+                            Scene& scene);
     // Detaches from the parent, then marks the subtree destroyed.
     void Destroy(GameObject& object);
     // Marks the subtree destroyed: hooks stop, handles read none.

@@ -1,6 +1,6 @@
-#include "engine/ObjectId.hpp"
-
 #include <vector>
+
+#include "engine/ObjectId.hpp"
 
 namespace hop {
 namespace {

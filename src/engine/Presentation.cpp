@@ -10,8 +10,11 @@
 namespace hop {
 
 Presentation::Presentation(Engine& engine, Options options)
-    : engine_(engine), ui_(std::make_unique<UiEventSystem>()), input_(std::make_unique<InputRouter>(*ui_)),
-      animation_(std::make_unique<AnimationSystem>()), camera_(std::make_unique<CameraSystem>()),
+    : engine_(engine),
+      ui_(std::make_unique<UiEventSystem>()),
+      input_(std::make_unique<InputRouter>(*ui_)),
+      animation_(std::make_unique<AnimationSystem>()),
+      camera_(std::make_unique<CameraSystem>()),
       audio_(std::make_unique<AudioSystem>(options.audioDevice)) {
     engine_.AddSystem(input_.get());
     engine_.AddSystem(animation_.get());

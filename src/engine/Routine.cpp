@@ -30,7 +30,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
             list.pop_back();
             return p;
         }
-        return ::operator new(b * kBucket);
+        return ::operator new(b* kBucket);
     }
     return ::operator new(size);
 }

@@ -23,8 +23,8 @@ struct SequenceHandle {
 class Routine {
 public:
     struct promise_type {
-        uint32_t sequence = 0;                   // scheduler slot this frame runs in
-        std::coroutine_handle<> continuation;    // parent routine awaiting us
+        uint32_t sequence = 0;                 // scheduler slot this frame runs in
+        std::coroutine_handle<> continuation;  // parent routine awaiting us
 
         Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -55,7 +55,11 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine();
 
-    Handle Release() { auto h = handle_; handle_ = nullptr; return h; }
+    Handle Release() {
+        auto h = handle_;
+        handle_ = nullptr;
+        return h;
+    }
 
     // Awaiting a routine runs it inside the awaiting sequence.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }

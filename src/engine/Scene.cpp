@@ -24,7 +24,8 @@ GameObject* Scene::Find(std::string_view name) const {
 void Scene::FindWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
     for (auto& o : objects_)
         if (!o->destroyed() && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
-    if (Engine::Exists() && this != &Engine::Get().persistentScene()) Engine::Get().persistentScene().FindWithTag(tag, out);
+    if (Engine::Exists() && this != &Engine::Get().persistentScene())
+        Engine::Get().persistentScene().FindWithTag(tag, out);
 }
 
 }  // namespace hop

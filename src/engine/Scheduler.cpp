@@ -64,8 +64,10 @@ void Scheduler::Stop(SequenceHandle handle) {
     if (!handle || handle.index >= slots_.size()) return;
     Slot& s = slots_[handle.index];
     if (!s.used || s.generation != handle.generation) return;
-    if (s.running) s.stopRequested = true;  // freed once its segment reaches a wait
-    else Free(handle.index);
+    if (s.running)
+        s.stopRequested = true;  // freed once its segment reaches a wait
+    else
+        Free(handle.index);
 }
 
 bool Scheduler::IsRunning(SequenceHandle handle) const {
@@ -95,10 +97,14 @@ bool Scheduler::OwnerLive(const Slot& s) const {
 bool Scheduler::Ready(const Slot& s, bool steps) const {
     if (steps) return s.kind == WaitKind::Step;
     switch (s.kind) {
-        case WaitKind::Frame: return static_cast<double>(Time::FrameCount()) > s.until;
-        case WaitKind::GameSeconds: return Time::GameClock() >= s.until;
-        case WaitKind::RealSeconds: return Time::RealTime() >= s.until;
-        default: return false;
+        case WaitKind::Frame:
+            return static_cast<double>(Time::FrameCount()) > s.until;
+        case WaitKind::GameSeconds:
+            return Time::GameClock() >= s.until;
+        case WaitKind::RealSeconds:
+            return Time::RealTime() >= s.until;
+        default:
+            return false;
     }
 }
 
@@ -114,8 +120,10 @@ void Scheduler::ResumeMatching(bool steps) {
             Free(h.index);  // never resumes once its owner is inactive
             continue;
         }
-        if (slots_[h.index].waitPass < pass_ && Ready(slots_[h.index], steps)) Resume(h.index);
-        else kept_.push_back(h);
+        if (slots_[h.index].waitPass < pass_ && Ready(slots_[h.index], steps))
+            Resume(h.index);
+        else
+            kept_.push_back(h);
     }
     // Untouched waits keep their place ahead of the waits started just now.
     kept_.insert(kept_.end(), waiting_.begin(), waiting_.end());

@@ -21,8 +21,8 @@ public:
     // Called by the waits from inside a suspending coroutine.
     void Wait(uint32_t sequence, std::coroutine_handle<> leaf, WaitKind kind, double until);
 
-    void ResumeSteps();   // phase 3(e)
-    void ResumeFrame();   // phase 5: frame, game-time and real-time waits
+    void ResumeSteps();  // phase 3(e)
+    void ResumeFrame();  // phase 5: frame, game-time and real-time waits
     // Drop every sequence whose owner is gone or inactive (end of frame, loads).
     void Sweep();
     void StopAll();

@@ -10,8 +10,8 @@ public:
     SeededRandom();
     explicit SeededRandom(uint64_t seed);
 
-    double NextDouble();          // [0, 1)
-    int Next(int bound);          // [0, bound), 0 when bound <= 0
+    double NextDouble();  // [0, 1)
+    int Next(int bound);  // [0, bound), 0 when bound <= 0
     uint64_t NextU64();
 
 private:

@@ -9,14 +9,14 @@ class GameObject;
 class System {
 public:
     virtual ~System() = default;
-    virtual void OnInput() {}                                   // phase 1
-    virtual void OnPhysicsStep(double /*h*/) {}                 // phase 3: simulate, then dispatch events
+    virtual void OnInput() {}                                          // phase 1
+    virtual void OnPhysicsStep(double /*h*/) {}                        // phase 3: simulate, then dispatch events
     virtual void OnAnimate(double /*scaledDt*/, double /*realDt*/) {}  // phase 6
-    virtual void OnLateFrame() {}                               // phase 7: camera
-    virtual void OnEndFrame() {}                                // phase 8
-    virtual void OnTransformChanged(GameObject& /*object*/) {}  // a write to a subtree with physics
+    virtual void OnLateFrame() {}                                      // phase 7: camera
+    virtual void OnEndFrame() {}                                       // phase 8
+    virtual void OnTransformChanged(GameObject& /*object*/) {}         // a write to a subtree with physics
     virtual void OnLayerChanged(GameObject& /*object*/) {}
-    virtual void OnSceneUnload() {}                             // before a scene's objects go
+    virtual void OnSceneUnload() {}  // before a scene's objects go
 };
 
 }  // namespace hop

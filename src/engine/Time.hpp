@@ -12,8 +12,8 @@ public:
     static constexpr double MaxFrameDelta = 1.0 / 3.0;  // longer frames are clamped
     static constexpr int MaxStepsPerFrame = 16;
 
-    static double Now();            // game time as seen by the caller's phase
-    static double DeltaTime();      // h inside a step, the scaled frame delta elsewhere
+    static double Now();        // game time as seen by the caller's phase
+    static double DeltaTime();  // h inside a step, the scaled frame delta elsewhere
     static double GameClock() { return gameClock_; }
     static double PhysicsClock() { return static_cast<double>(stepIndex_) * FixedDeltaTime; }
     static double RealTime() { return realTime_; }  // unscaled seconds since launch

@@ -18,9 +18,9 @@ public:
     static constexpr const char* TextEvent = "TutorialTextEvent";
     static constexpr const char* EndEvent = "TutorialEndEvent";
     static constexpr std::array<const char*, 4> animationTriggers{"LeftAndRight", "Jump", "Bullet", "Finish"};
-    static constexpr std::array<const char*, 3> tutorialTexts{
-        "Use the navigation buttons to move left and right", "Hold the jump button down for higher jumps",
-        "Shot at enemies with pineapple"};
+    static constexpr std::array<const char*, 3> tutorialTexts{"Use the navigation buttons to move left and right",
+                                                              "Hold the jump button down for higher jumps",
+                                                              "Shot at enemies with pineapple"};
 
     void StartAnimation();
     void OnSkipClick();

@@ -18,7 +18,7 @@ class playerLife;
 // builds on it.
 class GameOverController : public Component {
 public:
-    static constexpr float DeathJumpImpulse = 18.0f;   // momentum upwards, over one step
+    static constexpr float DeathJumpImpulse = 18.0f;  // momentum upwards, over one step
     static constexpr float DeathGravityScale = 3.0f;
     static constexpr float PanelBelowY = -7.0f;  // world y the dead player falls past before the panel opens
 

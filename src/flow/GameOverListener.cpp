@@ -30,9 +30,12 @@ Restore* PlayerRestore() {
 void GameOverListener::OnGameOver() {
     PlayerInfo* info = PlayerInfo::Instance.get();
     AdMobController* ads = gameObject().Get<AdMobController>();
-    if (info && info->freeSkips >= 1) skipState = GamePanelSkipState::SKIP_FREE;
-    else if (ads && ads->CanShowRewardedVideo()) skipState = GamePanelSkipState::SKIP_VIDEO;
-    else skipState = GamePanelSkipState::SKIP_GEMS;
+    if (info && info->freeSkips >= 1)
+        skipState = GamePanelSkipState::SKIP_FREE;
+    else if (ads && ads->CanShowRewardedVideo())
+        skipState = GamePanelSkipState::SKIP_VIDEO;
+    else
+        skipState = GamePanelSkipState::SKIP_GEMS;
     GameObject* panel = gameOverPanel.get();
     if (!panel) return;
     auto show = [panel](size_t index, bool on) {

@@ -90,8 +90,10 @@ void LevelCompleteController::ShowPanelAndScore() {
 Routine LevelCompleteController::FadePlayerLevelComplete() {
     const float step = static_cast<float>(Time::FixedDeltaTime / FadeSeconds);
     auto tint = [this](Color c) {
-        if (PlayerSkinController* skins = PlayerSkinController::Instance.get()) skins->SetPlayerColor(c);
-        else if (auto* sprite = gameObject().Get<SpriteRenderer>()) sprite->materialColor = c;
+        if (PlayerSkinController* skins = PlayerSkinController::Instance.get())
+            skins->SetPlayerColor(c);
+        else if (auto* sprite = gameObject().Get<SpriteRenderer>())
+            sprite->materialColor = c;
     };
     const WaitStep nextStep;
     for (float alpha = 1.0f; alpha > 0.0f; alpha -= step) {

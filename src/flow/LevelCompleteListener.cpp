@@ -89,8 +89,10 @@ Routine LevelCompleteListener::LevelCompleteNextLevel(int next) {
     co_await FadeOut();
     if (GameObject* panel = levelCompletePanel.get()) panel->SetActive(false);
     SpecialThemeController::ClearCurrentTheme();
-    if (auto* loader = gameObject().Get<LevelButtonController>()) loader->LoadScene(next);
-    else Engine::Get().LoadScene(SceneLoader::LevelSceneName(next));
+    if (auto* loader = gameObject().Get<LevelButtonController>())
+        loader->LoadScene(next);
+    else
+        Engine::Get().LoadScene(SceneLoader::LevelSceneName(next));
 }
 
 Routine LevelCompleteListener::LevelCompleteHome() {

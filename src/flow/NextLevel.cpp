@@ -24,8 +24,10 @@ void NextLevel::OnTriggerEnter(Collider& other) {
     // A player already out of the run (hit in the same step) does not finish.
     if (!life || !life->IsActive()) return;
     finished = true;
-    if (auto* complete = other.gameObject().Get<LevelCompleteController>()) complete->LevelComplete();
-    else life->Deactivate();
+    if (auto* complete = other.gameObject().Get<LevelCompleteController>())
+        complete->LevelComplete();
+    else
+        life->Deactivate();
 }
 
 }  // namespace hop

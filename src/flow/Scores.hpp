@@ -25,8 +25,8 @@ public:
     static constexpr int RatedBonus = 1500;
     static constexpr float TimeBonusMax = 50.0f;  // gems for a full timer
     static constexpr float LevelSeconds = 300.0f;
-    static constexpr float StarWait = 0.6f;       // game seconds between stars
-    static constexpr float CountUpDelay = 0.5f;   // game seconds before the first star
+    static constexpr float StarWait = 0.6f;      // game seconds between stars
+    static constexpr float CountUpDelay = 0.5f;  // game seconds before the first star
 
     struct ScoreInfo {
         int starsEarned = 0;    // 0 to 3
@@ -53,8 +53,8 @@ public:
     int coinsSum = 0;      // gems picked up in this run
     int coinsInLevel = 0;  // gem objects active at the reset
 
-    Ref<UiText> scoreText;                 // the gems earned on the level-complete panel; set in the scene
-    Ref<UiImage> diamondImage;             // set in the scene
+    Ref<UiText> scoreText;                   // the gems earned on the level-complete panel; set in the scene
+    Ref<UiImage> diamondImage;               // set in the scene
     std::array<Ref<UiImage>, 3> starImages;  // set in the scene
     Ref<AdMobController> adMobController;
     bool scoreAnimationFinished = false;

@@ -18,7 +18,7 @@ public:
     void OnStartingAnimationFinished();
     bool OnAnimationEvent(std::string_view name, int arg) override;
 
-    Ref<UiText> levelText;                      // set in the scene
+    Ref<UiText> levelText;                       // set in the scene
     Ref<FirstLevelTutorial> firstLevelTutorial;  // set in the scene
     int playingLevel = 0;
 };

@@ -3,11 +3,11 @@
 #include "areas/AreaKinds.hpp"
 #include "blocks/BlockKinds.hpp"
 #include "bosses/BossKinds.hpp"
-#include "hazards/HazardKinds.hpp"
 #include "enemies/EnemyKinds.hpp"
+#include "flow/FlowKinds.hpp"
+#include "hazards/HazardKinds.hpp"
 #include "levels/KindRegistry.hpp"
 #include "pickups/PickupKinds.hpp"
-#include "flow/FlowKinds.hpp"
 #include "player/PlayerKinds.hpp"
 #include "projectiles/ProjectileKinds.hpp"
 

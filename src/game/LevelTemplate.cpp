@@ -8,20 +8,16 @@
 #include "blocks/BlockArt.hpp"
 #include "blocks/BlocksController.hpp"
 #include "blocks/CloudLayer.hpp"
-#include "ui/BoostButtons.hpp"
-#include "boosts/ShootHud.hpp"
 #include "boosts/BoostsController.hpp"
-#include "ui/GameShopPanel.hpp"
-#include "ui/ShopControllerGame.hpp"
+#include "boosts/ShootHud.hpp"
 #include "core/GameConfiguration.hpp"
 #include "core/GameObjects.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SoundManager.hpp"
 #include "core/ThemeController.hpp"
 #include "engine/Scene.hpp"
-#include "flow/LevelEndPanels.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/physics/PolygonCollider.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/CameraConfiner.hpp"
 #include "engine/render/ParallaxLayer.hpp"
 #include "engine/render/Sprite.hpp"
@@ -29,12 +25,16 @@
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
-#include "levels/LevelContext.hpp"
-#include "game/ReplayRecorder.hpp"
-#include "pickups/GemHud.hpp"
-#include "game/PlayerAssembly.hpp"
+#include "flow/LevelEndPanels.hpp"
 #include "flow/PausePanel.hpp"
+#include "game/PlayerAssembly.hpp"
+#include "game/ReplayRecorder.hpp"
+#include "levels/LevelContext.hpp"
+#include "pickups/GemHud.hpp"
+#include "ui/BoostButtons.hpp"
 #include "ui/GameScreen.hpp"
+#include "ui/GameShopPanel.hpp"
+#include "ui/ShopControllerGame.hpp"
 #include "world/ObjectsController.hpp"
 
 namespace hop {
@@ -87,8 +87,10 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     // collides with nothing; the start marker sets it to the level's band.
     GameObject& zone = scene.Create(GameObjects::CameraPolygonName);
     auto& confiner = zone.Add<CameraConfiner>();
-    auto& zoneShape = zone.Add<PolygonCollider>(std::vector<Vec2>{
-        {LevelLeft, -BandHalfHeight}, {LevelLeft, BandHalfHeight}, {270.0f, BandHalfHeight}, {270.0f, -BandHalfHeight}});
+    auto& zoneShape = zone.Add<PolygonCollider>(std::vector<Vec2>{{LevelLeft, -BandHalfHeight},
+                                                                  {LevelLeft, BandHalfHeight},
+                                                                  {270.0f, BandHalfHeight},
+                                                                  {270.0f, -BandHalfHeight}});
     zoneShape.SetTrigger(true);
     GameObject& cameraRig = scene.Create("Camera");
     auto& camera = cameraRig.Add<Camera>();
@@ -102,7 +104,8 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     GameObject& background = scene.Create("Background");
     auto& themes = background.Add<ThemeController>();
     for (int t = 0; t < ThemeCount; ++t)
-        themes.ThemeBackgorunds[static_cast<size_t>(t)] = Sprite::Load(ThemeController::BackgroundAsset(static_cast<Theme>(t)));
+        themes.ThemeBackgorunds[static_cast<size_t>(t)] =
+            Sprite::Load(ThemeController::BackgroundAsset(static_cast<Theme>(t)));
     themes.ThemeImage = &background.Add<ParallaxLayer>(Sprite{}, 0.0f);
     root.Add<BlocksController>().LoadSprites();
     CloudLayer::Create(scene, BlockArt::ThemeFolder(level));

@@ -11,9 +11,9 @@ class LevelContext;
 class LevelTemplate {
 public:
     static bool Build(LevelContext& level, std::string& error);
-    static constexpr float LevelLeft = -10.0f;      // world x of the camera's left limit
-    static constexpr float FinishMargin = 6.0f;     // the camera's right limit beyond the finish
-    static constexpr float BandHalfHeight = 6.0f;   // the view spans y -6 .. 6
+    static constexpr float LevelLeft = -10.0f;     // world x of the camera's left limit
+    static constexpr float FinishMargin = 6.0f;    // the camera's right limit beyond the finish
+    static constexpr float BandHalfHeight = 6.0f;  // the view spans y -6 .. 6
 };
 
 }  // namespace hop

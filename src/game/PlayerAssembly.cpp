@@ -21,11 +21,11 @@
 #include "flow/LevelCompleteController.hpp"
 #include "flow/Scores.hpp"
 #include "player/CollisionController.hpp"
+#include "player/PlayerSkinController.hpp"
 #include "player/Progress.hpp"
 #include "player/PuffMovement.hpp"
 #include "player/Restore.hpp"
 #include "player/TimeController.hpp"
-#include "player/PlayerSkinController.hpp"
 #include "player/player.hpp"
 #include "player/playerJump.hpp"
 #include "player/playerLife.hpp"
@@ -67,7 +67,8 @@ SpriteRenderer& CreateBubble(Scene& scene, GameObject& player) {
 // player; its two ground points sit at the player's foot offset.
 GameObject& CreateCheckPointFlag(Scene& scene) {
     GameObject& flag = scene.Create("checkPointFlag");
-    auto& sprite = flag.Add<SpriteRenderer>(Sprite::Load("sprites/world/checkpoint_flag.svg"), PlayerAssembly::SortingOrder - 1);
+    auto& sprite =
+        flag.Add<SpriteRenderer>(Sprite::Load("sprites/world/checkpoint_flag.svg"), PlayerAssembly::SortingOrder - 1);
     sprite.pivot = {0.5f, 0.375f};  // the pole's foot (0.75 of its 2 units) at the ground points
     for (float x : {-0.3f, 0.3f}) scene.Create("groundPoint", &flag).SetLocalPosition({x, -0.75f});
     flag.SetActive(false);
@@ -77,7 +78,7 @@ GameObject& CreateCheckPointFlag(Scene& scene) {
 }  // namespace
 
 GameObject& PlayerAssembly::Create(Scene& scene, Vec2 position, UiButton* leftButton, UiButton* rightButton,
-                                 UiButton* jumpButton) {
+                                   UiButton* jumpButton) {
     GameObject& o = scene.Create("player");
     o.SetLayer(Layers::Player);
     o.SetPosition(position);

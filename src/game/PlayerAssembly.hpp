@@ -22,11 +22,11 @@ public:
     // The feet are 0.75 below the centre; safe placement wants every one over
     // ground or a bridge.
     static constexpr Vec2 FootPoints[3] = {{-0.3f, -0.75f}, {0.0f, -0.75f}, {0.3f, -0.75f}};
-    static constexpr Vec2 MuzzlePosition{0.45f, 0.1f};  // hand, mirrored with the player
-    static constexpr float BulletSpeed = 14.0f;         // world units per second, a thrown pineapple
-    static constexpr int BulletPoolSize = 6;            // pineapples in flight or fading at once
-    static constexpr int SortingOrder = 5;              // between the ground (-2) and a sinking ground (11)
-    static constexpr float BubbleRadius = 1.0f;         // world units
+    static constexpr Vec2 MuzzlePosition{0.45f, 0.1f};    // hand, mirrored with the player
+    static constexpr float BulletSpeed = 14.0f;           // world units per second, a thrown pineapple
+    static constexpr int BulletPoolSize = 6;              // pineapples in flight or fading at once
+    static constexpr int SortingOrder = 5;                // between the ground (-2) and a sinking ground (11)
+    static constexpr float BubbleRadius = 1.0f;           // world units
     static constexpr int BubbleLayer = Layers::EnemyDie;  // meets enemies, not on the Player layer
 
     // The buttons are the HUD's; any of them may be null (a scene without a

@@ -73,7 +73,8 @@ void ReplayRecorder::Save() {
     std::string level = scene_.empty() ? Engine::Get().activeSceneName() : scene_;
     const int n = SceneLoader::LevelNumberOf(level);
     std::string path = folder + "/" + level + "-" + stamp + ".txt";
-    for (int k = 2; fs::exists(path, ec) && k < 1000; ++k) path = folder + "/" + level + "-" + stamp + "-" + std::to_string(k) + ".txt";
+    for (int k = 2; fs::exists(path, ec) && k < 1000; ++k)
+        path = folder + "/" + level + "-" + stamp + "-" + std::to_string(k) + ".txt";
     std::ofstream out(path);
     if (!out) return;  // no replay is better than a stalled game
     out << "# Hopscape replay of " << level << ", recorded " << stamp << " UTC\n"

@@ -1,6 +1,5 @@
 #include "hazards/SawKind.hpp"
 
-#include "levels/PathHolder.hpp"
 #include "core/GameObjects.hpp"
 #include "core/Layers.hpp"
 #include "engine/Scene.hpp"
@@ -11,6 +10,7 @@
 #include "hazards/Saw.hpp"
 #include "levels/KindFields.hpp"
 #include "levels/LevelContext.hpp"
+#include "levels/PathHolder.hpp"
 #include "world/WakeUpPath.hpp"
 
 namespace hop {

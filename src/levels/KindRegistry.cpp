@@ -9,10 +9,14 @@ namespace hop {
 namespace {
 const char* TypeName(MapProperty::Type t) {
     switch (t) {
-        case MapProperty::Type::Int: return "int";
-        case MapProperty::Type::Float: return "float";
-        case MapProperty::Type::Bool: return "bool";
-        default: return "string";
+        case MapProperty::Type::Int:
+            return "int";
+        case MapProperty::Type::Float:
+            return "float";
+        case MapProperty::Type::Bool:
+            return "bool";
+        default:
+            return "string";
     }
 }
 std::string Number(double x) {

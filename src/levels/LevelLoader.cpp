@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "core/Layers.hpp"
-#include "engine/platform/DataFolder.hpp"
 #include "engine/Scene.hpp"
 #include "engine/physics/TileMapCollider.hpp"
-#include "levels/LevelContext.hpp"
+#include "engine/platform/DataFolder.hpp"
 #include "levels/KindRegistry.hpp"
+#include "levels/LevelContext.hpp"
 #include "levels/TerrainView.hpp"
 
 namespace hop {
 
-
-std::string LevelLoader::LevelPath(int level) { return DataFolder::AssetDir() + "/Level" + std::to_string(level) + ".tmj"; }
+std::string LevelLoader::LevelPath(int level) {
+    return DataFolder::AssetDir() + "/Level" + std::to_string(level) + ".tmj";
+}
 
 int LevelLoader::TerrainLayer(const std::string& name) {
     if (name == "Ground") return Layers::Ground;
@@ -55,7 +56,8 @@ bool BuildTerrain(LevelContext& level, const MapTileLayer& layer, const LevelLoa
     const TiledMap& map = level.map();
     for (int t : layer.tiles)
         if (t != 0 && (t >= static_cast<int>(layer.images.size()) || layer.images[t].empty())) {
-            error = "tile layer \"" + layer.name + "\" uses tile " + std::to_string(t) + ", which has no image in the tileset";
+            error = "tile layer \"" + layer.name + "\" uses tile " + std::to_string(t) +
+                    ", which has no image in the tileset";
             return false;
         }
     GameObject& obj = level.scene().Create(layer.name, level.levelRoot);
@@ -65,7 +67,8 @@ bool BuildTerrain(LevelContext& level, const MapTileLayer& layer, const LevelLoa
         std::vector<bool> solid(static_cast<size_t>(layer.width) * layer.height, false);
         for (int row = 0; row < layer.height; ++row)
             for (int col = 0; col < layer.width; ++col)
-                solid[static_cast<size_t>(layer.height - 1 - row) * layer.width + col] = layer.tiles[static_cast<size_t>(row) * layer.width + col] != 0;
+                solid[static_cast<size_t>(layer.height - 1 - row) * layer.width + col] =
+                    layer.tiles[static_cast<size_t>(row) * layer.width + col] != 0;
         const Vec2 origin = map.TileCorner(0, layer.height - 1);
         std::vector<TileRect> rects = TileRectBuilder::Build(solid, layer.width, layer.height, origin);
         if (physicsLayer == Layers::GroundBridge) {
@@ -89,8 +92,7 @@ bool LevelLoader::Build(Scene& scene, const std::string& path, int levelNumber, 
     return BuildMap(scene, *map, levelNumber, setup, error);
 }
 
-bool LevelLoader::BuildMap(Scene& scene, const TiledMap& map, int levelNumber, const Setup& setup,
-                           std::string& error) {
+bool LevelLoader::BuildMap(Scene& scene, const TiledMap& map, int levelNumber, const Setup& setup, std::string& error) {
     const std::string& path = map.path;
     LevelContext level(scene, map, levelNumber);
     if (setup.templateBuilder && !setup.templateBuilder(level, error)) {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/platform/DataFolder.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Scene.hpp"
+#include "engine/platform/DataFolder.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/TileMapRenderer.hpp"
 #include "levels/TiledMap.hpp"
@@ -28,7 +28,8 @@ std::string AssetPathOf(const std::string& image, const TiledMap& map) {
 // Sorting orders of the terrain: ground and blocks at -2 (a special area's
 // passage raises the ground over the player), decoration behind.
 int SortingOf(const MapTileLayer& layer) {
-    if (auto it = layer.properties.find("sortingOrder"); it != layer.properties.end() && it->second.type == MapProperty::Type::Int)
+    if (auto it = layer.properties.find("sortingOrder");
+        it != layer.properties.end() && it->second.type == MapProperty::Type::Int)
         return static_cast<int>(it->second.intValue);
     auto it = layer.properties.find("layer");
     return it != layer.properties.end() && it->second.stringValue == "Decoration" ? -5 : -2;

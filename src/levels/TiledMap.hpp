@@ -33,12 +33,12 @@ struct MapTileLayer {
 // A placed object, with its position converted to world units (y up).
 struct MapObject {
     int id = 0;
-    std::string kind;   // the object's type: the registered object kind
+    std::string kind;  // the object's type: the registered object kind
     std::string name;
     std::string layerName;
-    Vec2 position;      // world centre of a rectangle, or the point
-    Vec2 size;          // world size (0 for points)
-    float rotation = 0; // degrees, counter-clockwise
+    Vec2 position;       // world centre of a rectangle, or the point
+    Vec2 size;           // world size (0 for points)
+    float rotation = 0;  // degrees, counter-clockwise
     bool visible = true;
     // A polyline's or polygon's points in world units (empty for other
     // shapes); a polygon is a closed loop.
@@ -61,11 +61,11 @@ public:
     // Bounds a level file must keep; a value beyond one is an error, never
     // clamped. They leave a wide margin around every shipped level.
     static constexpr size_t MaxFileBytes = 16u << 20;
-    static constexpr int MaxNesting = 64;           // [ and { inside each other
-    static constexpr int MaxWidth = 4096;           // tiles
-    static constexpr int MaxHeight = 256;           // tiles
-    static constexpr int MaxTilePixels = 1024;      // tile width and height
-    static constexpr long long MaxTileId = 4096;    // global tile ids
+    static constexpr int MaxNesting = 64;         // [ and { inside each other
+    static constexpr int MaxWidth = 4096;         // tiles
+    static constexpr int MaxHeight = 256;         // tiles
+    static constexpr int MaxTilePixels = 1024;    // tile width and height
+    static constexpr long long MaxTileId = 4096;  // global tile ids
     static constexpr size_t MaxLayers = 64;
     static constexpr size_t MaxObjects = 20000;
     static constexpr size_t MaxProperties = 256;    // per map, layer or object

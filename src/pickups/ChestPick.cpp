@@ -1,7 +1,7 @@
 #include "pickups/ChestPick.hpp"
 
-#include "core/ScalePulse.hpp"
 #include "core/GameObjects.hpp"
+#include "core/ScalePulse.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/SeededRandom.hpp"

@@ -37,11 +37,13 @@ void PlayerStartCoordinates::OnSetup() {
     SpecialThemeController* areas = SpecialThemeController::Instance.get();
     SpecialTheme::Zone zone{CameraPolygonController::LeftPositionDefault, CameraPolygonController::RightPositionDefault,
                             ZoneTop, ZoneBottom};
-    if (CameraPolygonController* camera = CameraPolygonController::Instance.get()) zone.right = camera->CurrentLevelMaxPosition;
+    if (CameraPolygonController* camera = CameraPolygonController::Instance.get())
+        zone.right = camera->CurrentLevelMaxPosition;
     if (areas) zone = areas->GetCameraPolygonPositions(start.x, start.y);
     if (CameraPolygonController* camera = CameraPolygonController::Instance.get())
         camera->SetPolygonPoints(zone.left, zone.right, zone.top, zone.bottom);
-    if (ObjectsController* objects = ObjectsController::Instance.get()) objects->SetEdgePositions(zone.left, zone.right);
+    if (ObjectsController* objects = ObjectsController::Instance.get())
+        objects->SetEdgePositions(zone.left, zone.right);
 
     const bool inside = areas && areas->IsPositionInsideSpecialTheme(start.x, start.y);
     const Theme theme = inside ? Theme::SPECIAL : ThemeController::GetThemeCurrentScene();

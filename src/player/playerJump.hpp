@@ -55,7 +55,7 @@ public:
     class player* player = nullptr;
     CollisionController* collisionController = nullptr;
 
-    double timeOfJump = 0.0;          // game time of the last ground jump
+    double timeOfJump = 0.0;  // game time of the last ground jump
     // The physics step of the last ground jump: the hold window counts whole
     // steps from it, so every take-off step gives the same heights.
     uint64_t stepOfJump = 0;

@@ -70,7 +70,8 @@ bool InputScript::IsKnownEvent(const std::string& name, Action& defaultAction) {
 
 std::vector<std::string> InputScript::EventWords() {
     std::vector<std::string> words;
-    for (auto& w : kWords) words.emplace_back(w.action == Action::Press ? std::string(w.word) + ", -" + w.word : w.word);
+    for (auto& w : kWords)
+        words.emplace_back(w.action == Action::Press ? std::string(w.word) + ", -" + w.word : w.word);
     return words;
 }
 

@@ -17,18 +17,26 @@ double Short(double x) {
 }
 nlohmann::ordered_json Value(const MapProperty& p) {
     switch (p.type) {
-        case MapProperty::Type::Int: return p.intValue;
-        case MapProperty::Type::Float: return Short(p.floatValue);
-        case MapProperty::Type::Bool: return p.boolValue;
-        default: return p.stringValue;
+        case MapProperty::Type::Int:
+            return p.intValue;
+        case MapProperty::Type::Float:
+            return Short(p.floatValue);
+        case MapProperty::Type::Bool:
+            return p.boolValue;
+        default:
+            return p.stringValue;
     }
 }
 const char* TypeName(MapProperty::Type t) {
     switch (t) {
-        case MapProperty::Type::Int: return "int";
-        case MapProperty::Type::Float: return "float";
-        case MapProperty::Type::Bool: return "bool";
-        default: return "string";
+        case MapProperty::Type::Int:
+            return "int";
+        case MapProperty::Type::Float:
+            return "float";
+        case MapProperty::Type::Bool:
+            return "bool";
+        default:
+            return "string";
     }
 }
 }  // namespace

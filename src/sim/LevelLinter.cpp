@@ -7,15 +7,15 @@
 #include <set>
 #include <vector>
 
-#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
-#include "levels/PathHolder.hpp"
 #include "core/SceneLoader.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Time.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "engine/Time.hpp"
+#include "game/GameContext.hpp"
 #include "levels/LevelLoader.hpp"
+#include "levels/PathHolder.hpp"
 #include "levels/TiledMap.hpp"
 
 namespace hop {
@@ -212,7 +212,8 @@ void LevelLinter::CheckBossArenas(const TiledMap& map, std::vector<Finding>& out
     for (const MapObject& o : map.objects)
         if (o.kind == "BossArena") arenas.push_back(&o);
     if (arenas.size() > 1)
-        out.push_back({true, map.path + ": " + std::to_string(arenas.size()) + " boss arenas; a level has at most one"});
+        out.push_back(
+            {true, map.path + ": " + std::to_string(arenas.size()) + " boss arenas; a level has at most one"});
     for (const MapObject* arena : arenas) {
         int held = 0, pineapples = 0;
         bool needsPineapples = false;
@@ -296,11 +297,12 @@ std::vector<LevelLinter::Finding> LevelLinter::LintMap(const TiledMap& parsed) {
         GameServices services(engine);
         context->RegisterScenes(engine);
         const LevelLoader::Setup setup = context->LevelSetup();
-        engine.RegisterScene("Level1", [map, setup](Scene& s, std::string& e) {
-            return LevelLoader::BuildMap(s, *map, 1, setup, e);
-        });
-        if (!engine.LoadSceneNow("Level1", &error)) out.push_back({true, error});
-        else if (!engine.Find("cameraZone")) out.push_back({true, path + ": the level has no camera zone"});
+        engine.RegisterScene(
+            "Level1", [map, setup](Scene& s, std::string& e) { return LevelLoader::BuildMap(s, *map, 1, setup, e); });
+        if (!engine.LoadSceneNow("Level1", &error))
+            out.push_back({true, error});
+        else if (!engine.Find("cameraZone"))
+            out.push_back({true, path + ": the level has no camera zone"});
     }
     context.reset();
     return out;

@@ -1,28 +1,28 @@
 #include "sim/LevelMap.hpp"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
-#include <unistd.h>
-
-#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
 #include "core/SceneLoader.hpp"
-#include "engine/platform/DataFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/platform/LocalAdService.hpp"
 #include "engine/Random.hpp"
+#include "engine/Time.hpp"
+#include "engine/platform/DataFolder.hpp"
+#include "engine/platform/LocalAdService.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "engine/Time.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "game/GameContext.hpp"
 #include "levels/LevelLoader.hpp"
 #include "levels/TiledMap.hpp"
 #include "sim/LevelRunner.hpp"

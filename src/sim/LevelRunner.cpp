@@ -6,31 +6,31 @@
 #include <memory>
 #include <optional>
 
-#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
+#include "core/AnalyticsController.hpp"
 #include "core/GameObjects.hpp"
-#include "enemies/KilledEnemies.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
+#include "enemies/KilledEnemies.hpp"
+#include "engine/Engine.hpp"
+#include "engine/Random.hpp"
+#include "engine/Time.hpp"
 #include "engine/platform/AnalyticsOutbox.hpp"
+#include "engine/platform/DataFolder.hpp"
 #include "engine/platform/LocalAdService.hpp"
-#include "core/AnalyticsController.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
+#include "engine/render/OffscreenRenderer.hpp"
+#include "engine/ui/UiEventSystem.hpp"
 #include "flow/GameOverController.hpp"
 #include "flow/LevelCompleteController.hpp"
 #include "flow/Scores.hpp"
-#include "ui/AdMobController.hpp"
-#include "engine/platform/DataFolder.hpp"
-#include "engine/Engine.hpp"
-#include "engine/Random.hpp"
-#include "engine/platform/Settings.hpp"
-#include "engine/platform/SettingsStore.hpp"
-#include "engine/Time.hpp"
-#include "engine/render/OffscreenRenderer.hpp"
-#include "engine/ui/UiEventSystem.hpp"
+#include "game/GameContext.hpp"
 #include "levels/LevelLoader.hpp"
 #include "sim/CheckPointSeed.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/TraceProbe.hpp"
+#include "ui/AdMobController.hpp"
 #include "world/ObjectsController.hpp"
 
 namespace hop {
@@ -42,9 +42,15 @@ void Apply(const InputScript::Event& e) {
     UiEventSystem* ui = UiEventSystem::Instance();
     if (!ui) return;
     switch (e.action) {
-        case InputScript::Action::Press: ui->PressNamed(e.button); break;
-        case InputScript::Action::Release: ui->ReleaseNamed(e.button); break;
-        case InputScript::Action::Click: ui->ClickNamed(e.button); break;
+        case InputScript::Action::Press:
+            ui->PressNamed(e.button);
+            break;
+        case InputScript::Action::Release:
+            ui->ReleaseNamed(e.button);
+            break;
+        case InputScript::Action::Click:
+            ui->ClickNamed(e.button);
+            break;
     }
 }
 
@@ -107,9 +113,10 @@ bool LevelRunner::ResolveLevel(const std::string& arg, std::string& scene, std::
     }
     path = arg;
     const std::string file = std::filesystem::path(arg).filename().string();
-    const std::string stem = file.size() > 9 && file.compare(0, 5, "Level") == 0 && file.compare(file.size() - 4, 4, ".tmj") == 0
-                                 ? file.substr(5, file.size() - 9)
-                                 : "";
+    const std::string stem =
+        file.size() > 9 && file.compare(0, 5, "Level") == 0 && file.compare(file.size() - 4, 4, ".tmj") == 0
+            ? file.substr(5, file.size() - 9)
+            : "";
     scene = IsLevelNumber(stem) ? "Level" + stem : "Level1";
     return true;
 }
@@ -166,12 +173,12 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
         const bool seed = !o.dataDir.empty() &&
                           PlayerInfo::ParseCheckPoint(Settings::GetString("CheckPoint", ""), cpX, cpY, cpLevel) &&
                           cpLevel == number && number > 0;
-        engine.RegisterScene(scene, [level = context->LevelScene(mapPath, number), seed, cpX, cpY, cpLevel](Scene& s,
-                                                                                               std::string& e) {
-            if (!level(s, e)) return false;
-            if (seed) s.Create("CheckPointSeed").Add<CheckPointSeed>(cpX, cpY, cpLevel);
-            return true;
-        });
+        engine.RegisterScene(
+            scene, [level = context->LevelScene(mapPath, number), seed, cpX, cpY, cpLevel](Scene& s, std::string& e) {
+                if (!level(s, e)) return false;
+                if (seed) s.Create("CheckPointSeed").Add<CheckPointSeed>(cpX, cpY, cpLevel);
+                return true;
+            });
         // The screen's size is settled before the scene comes up: the canvas
         // scaling reads it once, on set-up.
         std::unique_ptr<OffscreenRenderer> shot;
@@ -197,7 +204,9 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
                 for (uint64_t s = before; s < Time::StepIndex() && trace; ++s) {
                     TraceProbe::Sample sample;
                     TraceProbe::Read(sample);
-                    std::fprintf(trace, "%s\n", TraceProbe::Line(static_cast<long>(s), (s + 1) * Time::FixedDeltaTime, sample).c_str());
+                    std::fprintf(
+                        trace, "%s\n",
+                        TraceProbe::Line(static_cast<long>(s), (s + 1) * Time::FixedDeltaTime, sample).c_str());
                 }
                 if (shot && !shotTaken && static_cast<long>(Time::StepIndex()) > o.at) {
                     shotTaken = true;
@@ -224,9 +233,12 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
                 const int awake = ObjectsController::Instance ? ObjectsController::Instance->AwakeCount() : 0;
                 ReadOutcome(outcome);
                 const int killed = KilledEnemies::Count(engine.scene());
-                std::fprintf(out, "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,\"rate_prompt\":%s,\"awake\":%d,\"gems\":%d,\"enemies_killed\":%d",
+                std::fprintf(out,
+                             "{\"steps\":%llu,\"x\":%.4f,\"y\":%.4f,\"outcome\":\"%s\",\"stars\":%d,\"gems_earned\":%d,"
+                             "\"rate_prompt\":%s,\"awake\":%d,\"gems\":%d,\"enemies_killed\":%d",
                              static_cast<unsigned long long>(Time::StepIndex()), s.x, s.y, outcome.name.c_str(),
-                             outcome.stars, outcome.gemsEarned, outcome.ratePrompt ? "true" : "false", awake, s.gems, killed);
+                             outcome.stars, outcome.gemsEarned, outcome.ratePrompt ? "true" : "false", awake, s.gems,
+                             killed);
                 // Further fields one statement each, so each addition stands alone.
                 std::fprintf(out, ",\"boss\":\"%s\"", TraceProbe::BossSummary(s));
                 std::fprintf(out, ",\"hits_taken\":%s", TraceProbe::HitsTaken().c_str());

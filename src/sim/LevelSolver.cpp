@@ -1,22 +1,22 @@
 #include "sim/LevelSolver.hpp"
 
-#include <optional>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "app/GameServices.hpp"
 #include "areas/SpecialThemeController.hpp"
 #include "areas/SpecialThemeOptional.hpp"
-#include "game/GameContext.hpp"
-#include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Random.hpp"
+#include "engine/Time.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "engine/Time.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "flow/GameOverController.hpp"
 #include "flow/NextLevel.hpp"
+#include "game/GameContext.hpp"
 #include "levels/LevelLoader.hpp"
 #include "player/playerLife.hpp"
 #include "sim/InputScript.hpp"
@@ -99,9 +99,12 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
             while (ev < script.events.size() && script.events[ev].step <= static_cast<long>(Time::StepIndex())) {
                 auto& e = script.events[ev++];
                 auto* ui = UiEventSystem::Instance();
-                if (e.action == InputScript::Action::Press) ui->PressNamed(e.button);
-                else if (e.action == InputScript::Action::Release) ui->ReleaseNamed(e.button);
-                else ui->ClickNamed(e.button);
+                if (e.action == InputScript::Action::Press)
+                    ui->PressNamed(e.button);
+                else if (e.action == InputScript::Action::Release)
+                    ui->ReleaseNamed(e.button);
+                else
+                    ui->ClickNamed(e.button);
             }
             engine.RunFrame(1.0 / 60.0);
             GameObject* p = GameObjects::Instance ? GameObjects::Instance->Player.get() : nullptr;
@@ -207,7 +210,9 @@ LevelSolver::Result LevelSolver::Solve(const std::string& level, int maxTries, F
         }
         plan = bestPlan;
         current = best;
-        if (log) std::fprintf(log, "solve: %zu jumps, reaches x %.1f (tries %d)\n", plan.jumps.size(), current.maxX, result.tries);
+        if (log)
+            std::fprintf(log, "solve: %zu jumps, reaches x %.1f (tries %d)\n", plan.jumps.size(), current.maxX,
+                         result.tries);
     }
     result.finished = current.finished;
     result.steps = current.failStep;

@@ -8,26 +8,26 @@
 #include <optional>
 #include <sstream>
 
-#include "sim/ScriptLines.hpp"
-#include "game/GameContext.hpp"
-#include "game/GameRegistry.hpp"
 #include "app/GameServices.hpp"
 #include "core/AnalyticsController.hpp"
 #include "core/GameLinks.hpp"
 #include "core/PlayerInfo.hpp"
-#include "engine/platform/AnalyticsOutbox.hpp"
-#include "engine/platform/DataFolder.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Presentation.hpp"
 #include "engine/Random.hpp"
+#include "engine/Time.hpp"
+#include "engine/platform/AnalyticsOutbox.hpp"
+#include "engine/platform/DataFolder.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "engine/Time.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "engine/ui/UiNavigator.hpp"
+#include "game/GameContext.hpp"
+#include "game/GameRegistry.hpp"
 #include "sim/ScriptFile.hpp"
+#include "sim/ScriptLines.hpp"
 
 namespace hop {
 namespace {
@@ -99,7 +99,8 @@ int MenuRunner::Run(const Options& o, FILE* out, FILE* err) {
             long lastAt = 0;
             for (auto& s : o.screenshots) lastAt = std::max(lastAt, s.second + 1);
             const long steps =
-                o.steps >= 0 ? o.steps : std::max(lastAt, ScriptFile::SaturatingAdd(events.empty() ? 0 : events.back().step, 50));
+                o.steps >= 0 ? o.steps
+                             : std::max(lastAt, ScriptFile::SaturatingAdd(events.empty() ? 0 : events.back().step, 50));
             size_t next = 0;
             std::vector<bool> taken(o.screenshots.size(), false);
             UiEventSystem& ui = services.presentation().ui();

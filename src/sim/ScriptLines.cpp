@@ -1,10 +1,10 @@
 #include "sim/ScriptLines.hpp"
 
-#include "sim/ScriptFile.hpp"
-
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
+
+#include "sim/ScriptFile.hpp"
 
 namespace hop {
 namespace {
@@ -37,7 +37,8 @@ std::optional<std::vector<ScriptLines::Line>> ScriptLines::Parse(const std::stri
         errno = 0;
         char* end = nullptr;
         const long step = std::strtol(stepWord.c_str(), &end, 10);
-        if (errno != 0 || *end != '\0' || step < 0) return fail("\"" + stepWord + "\" is not a step number (0 or more)");
+        if (errno != 0 || *end != '\0' || step < 0)
+            return fail("\"" + stepWord + "\" is not a step number (0 or more)");
         lines.push_back({step, word, number});
     }
     return lines;

@@ -11,17 +11,17 @@
 #include "engine/platform/AnalyticsOutbox.hpp"
 #include "engine/platform/DataFolder.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "sim/demo/DemoScene.hpp"
-#include "levels/LevelLoader.hpp"
-#include "sim/InputScript.hpp"
-#include "sim/LevelLinter.hpp"
-#include "sim/LevelMap.hpp"
-#include "sim/LevelSolver.hpp"
-#include "sim/LevelRunner.hpp"
 #include "game/GameRegistry.hpp"
 #include "levels/KindRegistry.hpp"
+#include "levels/LevelLoader.hpp"
+#include "sim/InputScript.hpp"
 #include "sim/KindCatalog.hpp"
+#include "sim/LevelLinter.hpp"
+#include "sim/LevelMap.hpp"
+#include "sim/LevelRunner.hpp"
+#include "sim/LevelSolver.hpp"
 #include "sim/MenuRunner.hpp"
+#include "sim/demo/DemoScene.hpp"
 #include "ui/AdMobController.hpp"
 
 namespace hop {
@@ -84,11 +84,25 @@ struct KnownKey {
     bool isInt;
 };
 constexpr KnownKey kKnownKeys[] = {
-    {"CurrentLevel", true}, {"MaxLevel", true}, {"CurrentLevelAttempts", true}, {"Stars", false},
-    {"Coins", true}, {"BoostLife", true}, {"BoostAnanas", true}, {"BoostShield", true},
-    {"BoostCheckPoint", true}, {"FreeSkips", true}, {"CurrentPlayer", true}, {"RatedGame", true},
-    {"FirstLevelTutorial", true}, {"CheckPoint", false}, {"soundEnabled", true}, {"musicEnabled", true},
-    {AdMobController::GameIdKey, false}, {AdMobController::TestModeKey, true}, {GameLinks::StoreUrlKey, false},
+    {"CurrentLevel", true},
+    {"MaxLevel", true},
+    {"CurrentLevelAttempts", true},
+    {"Stars", false},
+    {"Coins", true},
+    {"BoostLife", true},
+    {"BoostAnanas", true},
+    {"BoostShield", true},
+    {"BoostCheckPoint", true},
+    {"FreeSkips", true},
+    {"CurrentPlayer", true},
+    {"RatedGame", true},
+    {"FirstLevelTutorial", true},
+    {"CheckPoint", false},
+    {"soundEnabled", true},
+    {"musicEnabled", true},
+    {AdMobController::GameIdKey, false},
+    {AdMobController::TestModeKey, true},
+    {GameLinks::StoreUrlKey, false},
     {GameLinks::PrivacyPolicyUrlKey, false},
 };
 
@@ -143,19 +157,25 @@ int Run(const std::vector<std::string>& words, size_t at, const std::string& dat
         const std::string& w = words[i];
         const bool hasValue = i + 1 < words.size();
         const std::string value = hasValue ? words[i + 1] : "";
-        if (w == "--level" && hasValue) o.level = value;
-        else if (w == "--input" && hasValue) o.input = value;
-        else if (w == "--trace" && hasValue) o.trace = value;
-        else if (w == "--screenshot" && hasValue) o.screenshot = value;
+        if (w == "--level" && hasValue)
+            o.level = value;
+        else if (w == "--input" && hasValue)
+            o.input = value;
+        else if (w == "--trace" && hasValue)
+            o.trace = value;
+        else if (w == "--screenshot" && hasValue)
+            o.screenshot = value;
         else if (w == "--steps" && hasValue) {
-            if (!ParseLong(value, o.steps) || o.steps < 0) return BadArgs(err, "run: --steps needs a number of steps, not \"" + value + "\"");
+            if (!ParseLong(value, o.steps) || o.steps < 0)
+                return BadArgs(err, "run: --steps needs a number of steps, not \"" + value + "\"");
         } else if (w == "--at" && hasValue) {
-            if (!ParseLong(value, o.at) || o.at < 0) return BadArgs(err, "run: --at needs a step number, not \"" + value + "\"");
+            if (!ParseLong(value, o.at) || o.at < 0)
+                return BadArgs(err, "run: --at needs a step number, not \"" + value + "\"");
         } else if (w == "--size" && hasValue) {
             int wd = 0, ht = 0;
             const auto x = value.find('x');
-            if (x == std::string::npos || !ParseInt(value.substr(0, x), wd) || !ParseInt(value.substr(x + 1), ht) || wd < 16 ||
-                ht < 16 || wd > 8192 || ht > 8192)
+            if (x == std::string::npos || !ParseInt(value.substr(0, x), wd) || !ParseInt(value.substr(x + 1), ht) ||
+                wd < 16 || ht < 16 || wd > 8192 || ht > 8192)
                 return BadArgs(err, "run: --size needs WIDTHxHEIGHT in pixels, not \"" + value + "\"");
             o.width = wd;
             o.height = ht;
@@ -163,7 +183,8 @@ int Run(const std::vector<std::string>& words, size_t at, const std::string& dat
             o.summary = true;
             continue;
         } else if (w == "--until" && hasValue) {
-            if (value != "finished" && value != "gameover") return BadArgs(err, "run: --until takes finished or gameover");
+            if (value != "finished" && value != "gameover")
+                return BadArgs(err, "run: --until takes finished or gameover");
             o.until = value;
         } else {
             return BadArgs(err, "run: bad or incomplete option \"" + w + "\" (see --help)");
@@ -181,10 +202,14 @@ int Solve(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err
     for (size_t i = at; i < words.size(); ++i) {
         const std::string& w = words[i];
         const bool hasValue = i + 1 < words.size();
-        if (w == "--level" && hasValue) level = words[++i];
-        else if (w == "--out" && hasValue) outFile = words[++i];
-        else if (w == "--tries" && hasValue && ParseInt(words[i + 1], tries) && tries > 0) ++i;
-        else return BadArgs(err, "solve: bad or incomplete option \"" + w + "\" (see --help)");
+        if (w == "--level" && hasValue)
+            level = words[++i];
+        else if (w == "--out" && hasValue)
+            outFile = words[++i];
+        else if (w == "--tries" && hasValue && ParseInt(words[i + 1], tries) && tries > 0)
+            ++i;
+        else
+            return BadArgs(err, "solve: bad or incomplete option \"" + w + "\" (see --help)");
     }
     if (level.empty()) return BadArgs(err, "solve needs --level FILE");
     // A level number names a shipped level; anything else is a file.
@@ -220,12 +245,18 @@ int Map(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err) 
     for (size_t i = at; i < words.size(); ++i) {
         const std::string& w = words[i];
         const bool hasValue = i + 1 < words.size();
-        if (w == "--level" && hasValue) o.level = words[++i];
-        else if (w == "--out" && hasValue) o.out = words[++i];
-        else if (w == "--input" && hasValue) o.input = words[++i];
-        else if (w == "--no-path") o.noPath = true;
-        else if (w == "--scale" && hasValue && ParseInt(words[i + 1], o.scale) && o.scale >= 1 && o.scale <= 64) ++i;
-        else return BadArgs(err, "map: bad or incomplete option \"" + w + "\" (see --help)");
+        if (w == "--level" && hasValue)
+            o.level = words[++i];
+        else if (w == "--out" && hasValue)
+            o.out = words[++i];
+        else if (w == "--input" && hasValue)
+            o.input = words[++i];
+        else if (w == "--no-path")
+            o.noPath = true;
+        else if (w == "--scale" && hasValue && ParseInt(words[i + 1], o.scale) && o.scale >= 1 && o.scale <= 64)
+            ++i;
+        else
+            return BadArgs(err, "map: bad or incomplete option \"" + w + "\" (see --help)");
     }
     if (o.level.empty() || o.out.empty()) return BadArgs(err, "map needs --level N|FILE and --out FILE.png");
     return LevelMap::Render(o, out, err);
@@ -253,11 +284,16 @@ int Demo(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err)
     for (size_t i = at; i < words.size(); ++i) {
         const std::string& w = words[i];
         const bool hasValue = i + 1 < words.size();
-        if (w == "--steps" && hasValue && ParseInt(words[i + 1], o.steps) && o.steps > 0) ++i;
-        else if (w == "--at" && hasValue && ParseInt(words[i + 1], o.shotAt) && o.shotAt > 0) ++i;
-        else if (w == "--screenshot" && hasValue) o.screenshot = words[++i];
-        else if (w == "--hold" && hasValue) o.hold.push_back(words[++i]);
-        else return BadArgs(err, "demo: bad or incomplete option \"" + w + "\" (see --help)");
+        if (w == "--steps" && hasValue && ParseInt(words[i + 1], o.steps) && o.steps > 0)
+            ++i;
+        else if (w == "--at" && hasValue && ParseInt(words[i + 1], o.shotAt) && o.shotAt > 0)
+            ++i;
+        else if (w == "--screenshot" && hasValue)
+            o.screenshot = words[++i];
+        else if (w == "--hold" && hasValue)
+            o.hold.push_back(words[++i]);
+        else
+            return BadArgs(err, "demo: bad or incomplete option \"" + w + "\" (see --help)");
     }
     if (o.shotAt > 0 && o.screenshot.empty()) return BadArgs(err, "demo: --at needs --screenshot FILE");
     return DemoScene::RunHeadless(o, out, err);
@@ -335,18 +371,28 @@ int SimCli::Settings(const std::vector<std::string>& words, size_t at, const std
     bool forceString = false;
     std::vector<std::string> rest;
     for (size_t i = at + 1; i < words.size(); ++i) {
-        if (words[i] == "--string") forceString = true;
-        else if (!words[i].empty() && words[i][0] == '-' && words[i].size() > 1 && !(words[i][1] >= '0' && words[i][1] <= '9'))
+        if (words[i] == "--string")
+            forceString = true;
+        else if (!words[i].empty() && words[i][0] == '-' && words[i].size() > 1 &&
+                 !(words[i][1] >= '0' && words[i][1] <= '9'))
             return BadArgs(err, "unknown option \"" + words[i] + "\"");
-        else rest.push_back(words[i]);
+        else
+            rest.push_back(words[i]);
     }
     size_t want = 0;
-    if (verb == "dump") want = 0;
-    else if (verb == "get") want = 1;
-    else if (verb == "set") want = 2;
-    else return BadArgs(err, "unknown settings command \"" + verb + "\" (dump, get or set)");
+    if (verb == "dump")
+        want = 0;
+    else if (verb == "get")
+        want = 1;
+    else if (verb == "set")
+        want = 2;
+    else
+        return BadArgs(err, "unknown settings command \"" + verb + "\" (dump, get or set)");
     if (rest.size() != want)
-        return BadArgs(err, "settings " + verb + (want == 0 ? " takes no argument" : want == 1 ? " needs KEY" : " needs KEY VALUE"));
+        return BadArgs(err, "settings " + verb +
+                                (want == 0   ? " takes no argument"
+                                 : want == 1 ? " needs KEY"
+                                             : " needs KEY VALUE"));
     if (dataDir.empty()) return BadArgs(err, "settings " + verb + " needs --data-dir DIR");
 
     const std::string path = DataFolder::SettingsPath(dataDir);
@@ -361,8 +407,10 @@ int SimCli::Settings(const std::vector<std::string>& words, size_t at, const std
         if (verb == "dump") {
             nlohmann::ordered_json j = nlohmann::ordered_json::object();
             for (auto& e : store->All()) {
-                if (e.isInt) j[e.key] = e.intValue;
-                else j[e.key] = e.stringValue;
+                if (e.isInt)
+                    j[e.key] = e.intValue;
+                else
+                    j[e.key] = e.stringValue;
             }
             // Bytes that are not UTF-8 show as replacement characters.
             std::fprintf(out, "%s\n", j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
@@ -373,8 +421,10 @@ int SimCli::Settings(const std::vector<std::string>& words, size_t at, const std
             std::fprintf(err, "hopscape-sim: no setting \"%s\" in %s\n", rest[0].c_str(), path.c_str());
             return 1;
         }
-        if (e.isInt) std::fprintf(out, "%d\n", e.intValue);
-        else std::fprintf(out, "%s\n", e.stringValue.c_str());
+        if (e.isInt)
+            std::fprintf(out, "%d\n", e.intValue);
+        else
+            std::fprintf(out, "%s\n", e.stringValue.c_str());
         return 0;
     }
     const std::string& key = rest[0];
@@ -385,8 +435,8 @@ int SimCli::Settings(const std::vector<std::string>& words, size_t at, const std
     if (const KnownKey* known = FindKnownKey(key)) {
         // The game reads a value of the other kind as its default: refuse it.
         if (known->isInt && asString)
-            return BadArgs(err, "settings set: " + key + " holds a whole number from -2147483648 to 2147483647, not \"" +
-                                    text + "\"");
+            return BadArgs(err, "settings set: " + key +
+                                    " holds a whole number from -2147483648 to 2147483647, not \"" + text + "\"");
         asString = !known->isInt;
     }
     auto store = SettingsStore::Open(path);

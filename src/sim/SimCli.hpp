@@ -12,7 +12,8 @@ public:
     static int Main(const std::vector<std::string>& args, FILE* out, FILE* err);
 
 private:
-    static int Settings(const std::vector<std::string>& args, size_t at, const std::string& dataDir, FILE* out, FILE* err);
+    static int Settings(const std::vector<std::string>& args, size_t at, const std::string& dataDir, FILE* out,
+                        FILE* err);
 };
 
 }  // namespace hop

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "blocks/BlocksController.hpp"
 #include "areas/SpecialThemeController.hpp"
+#include "blocks/BlocksController.hpp"
 #include "boosts/AnanasController.hpp"
 #include "boosts/ShieldController.hpp"
 #include "bosses/BossBaseMovement.hpp"
@@ -102,10 +102,17 @@ bool TraceProbe::Read(Sample& s) {
     s.ground = "none";
     if (auto* cc = p->Get<CollisionController>()) {
         switch (cc->PlayerCollideWithGround()) {
-            case CollisionResult::COLLISION_GROUND: s.ground = "ground"; break;
-            case CollisionResult::COLLISION_BLOCK: s.ground = "block"; break;
-            case CollisionResult::COLLISION_BRIDGE: s.ground = "bridge"; break;
-            default: break;
+            case CollisionResult::COLLISION_GROUND:
+                s.ground = "ground";
+                break;
+            case CollisionResult::COLLISION_BLOCK:
+                s.ground = "block";
+                break;
+            case CollisionResult::COLLISION_BRIDGE:
+                s.ground = "bridge";
+                break;
+            default:
+                break;
         }
     }
     return true;
@@ -133,15 +140,16 @@ std::string TraceProbe::Line(long step, double t, const Sample& s) {
     char hits[16] = "null";
     if (s.bossHitsLeft >= 0) std::snprintf(hits, sizeof hits, "%d", s.bossHitsLeft);
     char buf[640];
-    std::snprintf(buf, sizeof buf,
-                  "{\"step\":%ld,\"t\":%.2f,\"x\":%.4f,\"y\":%.4f,\"vx\":%.4f,\"vy\":%.4f,\"ground\":\"%s\","
-                  "\"horizontal\":%.4f,\"jumping\":%s,\"falling\":%s,\"active\":%s,\"lives\":%d,"
-                  "\"shield\":%s,\"unstoppable\":%s,\"gems\":%d,\"pineapples\":%d,\"seconds_left\":%d,\"progress\":%d,"
-                  "\"platform\":\"%s\",\"area\":\"%s\",\"boss_hits_left\":%s,\"boss_state\":\"%s\",\"blocks_broken\":%d}",
-                  step, t, s.x, s.y, s.vx, s.vy, s.ground, s.horizontal, s.jumping ? "true" : "false",
-                  s.falling ? "true" : "false", s.active ? "true" : "false", s.lives, s.shield ? "true" : "false",
-                  s.unstoppable ? "true" : "false", s.gems, s.pineapples, s.secondsLeft, s.progress,
-                  JsonSafe(s.platform).c_str(), s.area, hits, s.bossState, s.blocksBroken);
+    std::snprintf(
+        buf, sizeof buf,
+        "{\"step\":%ld,\"t\":%.2f,\"x\":%.4f,\"y\":%.4f,\"vx\":%.4f,\"vy\":%.4f,\"ground\":\"%s\","
+        "\"horizontal\":%.4f,\"jumping\":%s,\"falling\":%s,\"active\":%s,\"lives\":%d,"
+        "\"shield\":%s,\"unstoppable\":%s,\"gems\":%d,\"pineapples\":%d,\"seconds_left\":%d,\"progress\":%d,"
+        "\"platform\":\"%s\",\"area\":\"%s\",\"boss_hits_left\":%s,\"boss_state\":\"%s\",\"blocks_broken\":%d}",
+        step, t, s.x, s.y, s.vx, s.vy, s.ground, s.horizontal, s.jumping ? "true" : "false",
+        s.falling ? "true" : "false", s.active ? "true" : "false", s.lives, s.shield ? "true" : "false",
+        s.unstoppable ? "true" : "false", s.gems, s.pineapples, s.secondsLeft, s.progress, JsonSafe(s.platform).c_str(),
+        s.area, hits, s.bossState, s.blocksBroken);
     return buf;
 }
 

@@ -13,10 +13,10 @@ public:
         bool jumping = false, falling = false, active = false;
         int lives = 0;
         bool shield = false, unstoppable = false;
-        int gems = 0;         // picked up in this run
-        int pineapples = 0;   // left to throw
-        int secondsLeft = 0;  // the level timer
-        int progress = 0;     // the percentage shown
+        int gems = 0;          // picked up in this run
+        int pineapples = 0;    // left to throw
+        int secondsLeft = 0;   // the level timer
+        int progress = 0;      // the percentage shown
         int blocksBroken = 0;  // burst or given way in this scene
         // The path platform ridden, by its holder's name (the map object's
         // name, else its kind and id); "" when none.

@@ -3,8 +3,8 @@
 #include "core/GameObjects.hpp"
 #include "core/PlayerInfo.hpp"
 #include "engine/GameObject.hpp"
-#include "engine/platform/Settings.hpp"
 #include "engine/Time.hpp"
+#include "engine/platform/Settings.hpp"
 #include "flow/GameOverController.hpp"
 #include "player/Restore.hpp"
 

@@ -2,8 +2,8 @@
 #include <map>
 #include <string>
 
-#include "engine/platform/AdService.hpp"
 #include "engine/Component.hpp"
+#include "engine/platform/AdService.hpp"
 
 namespace hop {
 

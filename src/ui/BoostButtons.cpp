@@ -34,12 +34,15 @@ BoostButtons::Hud BoostButtons::Build(Scene& scene, GameObject& canvas) {
     Hud hud;
     static constexpr const char* HeartNames[3] = {"life1", "life2", "life3"};
     for (size_t k = 0; k < hud.hearts.size(); ++k) {
-        UiImage& heart = PanelWidgets::Image(scene, canvas, HeartNames[k], "sprites/ui/heart.svg", {0, 1}, {HeartsAt.x + HeartGap * static_cast<float>(k), HeartsAt.y}, {HeartSize, HeartSize});
+        UiImage& heart =
+            PanelWidgets::Image(scene, canvas, HeartNames[k], "sprites/ui/heart.svg", {0, 1},
+                                {HeartsAt.x + HeartGap * static_cast<float>(k), HeartsAt.y}, {HeartSize, HeartSize});
         hud.hearts[k] = &heart;
     }
 
     // The fill is the bar: hiding it hides its frame, drawn over it.
-    UiImage& bar = PanelWidgets::Image(scene, canvas, "shieldBar", "sprites/ui/bar_fill.svg", {0, 1}, ShieldBarAt, ShieldBarSize);
+    UiImage& bar =
+        PanelWidgets::Image(scene, canvas, "shieldBar", "sprites/ui/bar_fill.svg", {0, 1}, ShieldBarAt, ShieldBarSize);
     bar.gameObject().SetActive(false);
     PanelWidgets::Image(scene, bar.gameObject(), "frame", "sprites/ui/bar_frame.svg", {0, 0}, {0, 0}, ShieldBarSize);
     hud.shieldBar = &bar;

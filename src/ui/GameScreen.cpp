@@ -89,46 +89,62 @@ UiText& AlignedText(Scene& scene, GameObject& parent, const char* name, const ch
 UiText& Counter(Scene& scene, GameObject& parent, const char* name, const char* icon, const char* start, Vec2 at) {
     UiImage& pill = PanelWidgets::Image(scene, parent, name, "sprites/ui/counter_pill.svg", {0, 1}, at, CounterSize);
     PanelWidgets::Image(scene, pill.gameObject(), "icon", icon, {0, 0.5f}, {8, 0}, {CounterIcon, CounterIcon});
-    return AlignedText(scene, pill.gameObject(), "count", start, {1, 0.5f}, {-14, 0}, {70, CounterSize.y}, 34.0f, UiText::Align::Right);
+    return AlignedText(scene, pill.gameObject(), "count", start, {1, 0.5f}, {-14, 0}, {70, CounterSize.y}, 34.0f,
+                       UiText::Align::Right);
 }
 
 void BuildTopLeft(Scene& scene, GameObject& group, GameScreen::Elements& ui) {
     static constexpr const char* HeartNames[3] = {"life1", "life2", "life3"};
     for (size_t k = 0; k < ui.boosts.hearts.size(); ++k)
-        ui.boosts.hearts[k] = &PanelWidgets::Image(scene, group, HeartNames[k], "sprites/ui/heart.svg", {0, 1}, {HeartsAt.x + HeartGap * static_cast<float>(k), HeartsAt.y}, {HeartSize, HeartSize});
+        ui.boosts.hearts[k] =
+            &PanelWidgets::Image(scene, group, HeartNames[k], "sprites/ui/heart.svg", {0, 1},
+                                 {HeartsAt.x + HeartGap * static_cast<float>(k), HeartsAt.y}, {HeartSize, HeartSize});
     ui.gemCounter = &Counter(scene, group, "gems", "sprites/ui/gem_icon.svg", "00", GemsAt);
     ui.ananasLeft = &Counter(scene, group, "ananas", "sprites/ui/icon_pineapple.svg", "03", AnanasAt);
     // The fill is what the shield shows and hides; the outline goes with it.
-    UiImage& bar = PanelWidgets::Image(scene, group, "shieldBar", "sprites/ui/bar_fill.svg", {0, 1}, ShieldBarAt, ShieldBarSize);
-    PanelWidgets::Image(scene, bar.gameObject(), "outline", "sprites/ui/bar_outline.svg", {0, 0}, {0, 0}, ShieldBarSize);
+    UiImage& bar =
+        PanelWidgets::Image(scene, group, "shieldBar", "sprites/ui/bar_fill.svg", {0, 1}, ShieldBarAt, ShieldBarSize);
+    PanelWidgets::Image(scene, bar.gameObject(), "outline", "sprites/ui/bar_outline.svg", {0, 0}, {0, 0},
+                        ShieldBarSize);
     bar.gameObject().SetActive(false);
     ui.boosts.shieldBar = &bar;
 }
 
 void BuildTopRight(Scene& scene, GameObject& group, GameScreen::Elements& ui) {
-    ui.pause = &PanelWidgets::Button(scene, group, GameScreen::PauseBinding, "sprites/ui/button_pause.svg", {1, 1}, PauseAt, {PauseSize, PauseSize});
-    UiImage& timer = PanelWidgets::Image(scene, group, "timer", "sprites/ui/counter_pill.svg", {1, 1}, TimerAt, TimerSize);
+    ui.pause = &PanelWidgets::Button(scene, group, GameScreen::PauseBinding, "sprites/ui/button_pause.svg", {1, 1},
+                                     PauseAt, {PauseSize, PauseSize});
+    UiImage& timer =
+        PanelWidgets::Image(scene, group, "timer", "sprites/ui/counter_pill.svg", {1, 1}, TimerAt, TimerSize);
     PanelWidgets::Image(scene, timer.gameObject(), "icon", "sprites/ui/icon_clock.svg", {0, 0.5f}, {8, 0}, {44, 44});
-    ui.timeText = &AlignedText(scene, timer.gameObject(), "time", "300", {1, 0.5f}, {-14, 0}, {90, TimerSize.y}, 38.0f, UiText::Align::Right);
+    ui.timeText = &AlignedText(scene, timer.gameObject(), "time", "300", {1, 0.5f}, {-14, 0}, {90, TimerSize.y}, 38.0f,
+                               UiText::Align::Right);
     // The boosts rely on each button's children: 0 icon, 1 stock label,
     // 2 the empty-stock indicator.
     for (int t = 0; t < BoostTypeCount; ++t) {
         const char* binding = BoostButtons::Bindings[t];
-        UiButton& b = PanelWidgets::Button(scene, group, binding, "sprites/ui/boost_button.svg", {1, 1}, {BoostsAt.x - BoostGap * static_cast<float>(t), BoostsAt.y}, {BoostSize, BoostSize});
+        UiButton& b =
+            PanelWidgets::Button(scene, group, binding, "sprites/ui/boost_button.svg", {1, 1},
+                                 {BoostsAt.x - BoostGap * static_cast<float>(t), BoostsAt.y}, {BoostSize, BoostSize});
         GameObject& o = b.gameObject();
-        PanelWidgets::Image(scene, o, "icon", BoostIcons[t], {0.5f, 0.5f}, {0, 0}, {BoostSize * 0.6f, BoostSize * 0.6f});
+        PanelWidgets::Image(scene, o, "icon", BoostIcons[t], {0.5f, 0.5f}, {0, 0},
+                            {BoostSize * 0.6f, BoostSize * 0.6f});
         // The stock on a dark badge at the lower right, readable over the rim.
-        UiImage& badge = PanelWidgets::Image(scene, o, "count", "sprites/ui/counter_pill.svg", {1, 0}, {8, -6}, {46, 32});
+        UiImage& badge =
+            PanelWidgets::Image(scene, o, "count", "sprites/ui/counter_pill.svg", {1, 0}, {8, -6}, {46, 32});
         auto& count = badge.gameObject().Add<UiText>("", 26.0f);
         ui.boosts.texts[static_cast<size_t>(t)] = &count;
-        PanelWidgets::Image(scene, o, "empty", "sprites/ui/boost_empty.svg", {1, 1}, {6, 6}, {40, 40}).gameObject().SetActive(false);
+        PanelWidgets::Image(scene, o, "empty", "sprites/ui/boost_empty.svg", {1, 1}, {6, 6}, {40, 40})
+            .gameObject()
+            .SetActive(false);
         ui.boosts.buttons[static_cast<size_t>(t)] = &b;
     }
 }
 
 void BuildProgress(Scene& scene, GameObject& group, GameScreen::Elements& ui) {
-    UiImage& frame = PanelWidgets::Image(scene, group, "frame", "sprites/ui/bar_frame.svg", {0.5f, 1}, ProgressAt, ProgressSize);
-    UiImage& fill = PanelWidgets::Image(scene, frame.gameObject(), "fill", "sprites/ui/bar_fill.svg", {0, 0}, {0, 0}, ProgressSize);
+    UiImage& frame =
+        PanelWidgets::Image(scene, group, "frame", "sprites/ui/bar_frame.svg", {0.5f, 1}, ProgressAt, ProgressSize);
+    UiImage& fill =
+        PanelWidgets::Image(scene, frame.gameObject(), "fill", "sprites/ui/bar_fill.svg", {0, 0}, {0, 0}, ProgressSize);
     fill.fillAmount = 0.0f;
     ui.progressImage = &fill;
     ui.progressText =
@@ -136,9 +152,10 @@ void BuildProgress(Scene& scene, GameObject& group, GameScreen::Elements& ui) {
 }
 
 void BuildHealthBar(Scene& scene, GameObject& group) {
-    UiImage& frame = PanelWidgets::Image(scene, group, "background", "sprites/ui/bar_frame.svg", {0.5f, 1}, HealthAt, HealthSize);
-    UiImage& fill =
-        PanelWidgets::Image(scene, frame.gameObject(), "amount", "sprites/ui/bar_fill_boss.svg", {0, 0}, {0, 0}, HealthSize);
+    UiImage& frame =
+        PanelWidgets::Image(scene, group, "background", "sprites/ui/bar_frame.svg", {0.5f, 1}, HealthAt, HealthSize);
+    UiImage& fill = PanelWidgets::Image(scene, frame.gameObject(), "amount", "sprites/ui/bar_fill_boss.svg", {0, 0},
+                                        {0, 0}, HealthSize);
     auto& health = group.Add<HealthBarController>();
     health.HealthBarBackground = Ref<GameObject>(&frame.gameObject());
     health.HealthBarAmount = Ref<UiImage>(&fill);
@@ -146,10 +163,11 @@ void BuildHealthBar(Scene& scene, GameObject& group) {
 }
 
 StartingLevel& BuildBanner(Scene& scene, GameObject& group) {
-    UiImage& banner = PanelWidgets::Image(scene, group, "banner", "sprites/ui/banner.svg", {0.5f, 0.5f}, BannerAt, BannerSize);
+    UiImage& banner =
+        PanelWidgets::Image(scene, group, "banner", "sprites/ui/banner.svg", {0.5f, 0.5f}, BannerAt, BannerSize);
     GameObject& o = banner.gameObject();
-    UiText& text =
-        AlignedText(scene, o, "level", "LEVEL", {0.5f, 0.5f}, {0, 4}, {BannerSize.x - 120, 80}, 60.0f, UiText::Align::Center);
+    UiText& text = AlignedText(scene, o, "level", "LEVEL", {0.5f, 0.5f}, {0, 4}, {BannerSize.x - 120, 80}, 60.0f,
+                               UiText::Align::Center);
     text.color = PanelWidgets::Ink;
     auto& starting = o.Add<StartingLevel>();
     starting.levelText = Ref<UiText>(&text);
@@ -164,18 +182,24 @@ FirstLevelTutorial& BuildTutorial(Scene& scene, GameObject& root) {
     o.Add<UiButton>(GameScreen::TutorialBinding);
     // Children in the order the tutorial relies on: the hint text is child 3.
     const float arrowLift = 14.0f;
-    PanelWidgets::Image(scene, o, "arrowLeftRight", "sprites/ui/tutorial_arrow.svg", {0, 0}, {(LeftAt.x + RightAt.x + MoveSize) * 0.5f - ArrowSize.x * 0.5f, LeftAt.y + MoveSize + arrowLift}, ArrowSize)
+    PanelWidgets::Image(
+        scene, o, "arrowLeftRight", "sprites/ui/tutorial_arrow.svg", {0, 0},
+        {(LeftAt.x + RightAt.x + MoveSize) * 0.5f - ArrowSize.x * 0.5f, LeftAt.y + MoveSize + arrowLift}, ArrowSize)
         .gameObject()
         .SetActive(false);
-    PanelWidgets::Image(scene, o, "arrowJump", "sprites/ui/tutorial_arrow.svg", {1, 0}, {JumpAt.x - JumpSize * 0.5f + ArrowSize.x * 0.5f, JumpAt.y + JumpSize + arrowLift}, ArrowSize)
+    PanelWidgets::Image(scene, o, "arrowJump", "sprites/ui/tutorial_arrow.svg", {1, 0},
+                        {JumpAt.x - JumpSize * 0.5f + ArrowSize.x * 0.5f, JumpAt.y + JumpSize + arrowLift}, ArrowSize)
         .gameObject()
         .SetActive(false);
-    PanelWidgets::Image(scene, o, "arrowShoot", "sprites/ui/tutorial_arrow.svg", {1, 0}, {ShootAt.x - ShootSize * 0.5f + ArrowSize.x * 0.5f, ShootAt.y + ShootSize + arrowLift}, ArrowSize)
+    PanelWidgets::Image(scene, o, "arrowShoot", "sprites/ui/tutorial_arrow.svg", {1, 0},
+                        {ShootAt.x - ShootSize * 0.5f + ArrowSize.x * 0.5f, ShootAt.y + ShootSize + arrowLift},
+                        ArrowSize)
         .gameObject()
         .SetActive(false);
     UiImage& hint = PanelWidgets::Image(scene, o, "hint", "sprites/ui/toast.svg", {0.5f, 0.5f}, HintAt, HintSize);
     hint.gameObject().Add<UiText>("", 31.0f);
-    AlignedText(scene, o, "tap", "Tap to continue", {0.5f, 0.5f}, {HintAt.x, HintAt.y - 80}, {400, 40}, 26.0f, UiText::Align::Center);
+    AlignedText(scene, o, "tap", "Tap to continue", {0.5f, 0.5f}, {HintAt.x, HintAt.y - 80}, {400, 40}, 26.0f,
+                UiText::Align::Center);
     auto& tutorial = o.Add<FirstLevelTutorial>();
     o.Add<Animator>(LoadController(GameScreen::TutorialAnimatorAsset));
     o.SetActive(false);
@@ -215,16 +239,21 @@ GameScreen::Elements GameScreen::Build(Scene& scene) {
     BuildTopRight(scene, topRight, ui);
     BuildProgress(scene, progressBar, ui);
     BuildHealthBar(scene, healthBar);
-    ui.left = &PanelWidgets::Button(scene, bottomLeft, "left", "sprites/ui/button_left.svg", {0, 0}, LeftAt, {MoveSize, MoveSize});
-    ui.right = &PanelWidgets::Button(scene, bottomLeft, "right", "sprites/ui/button_right.svg", {0, 0}, RightAt, {MoveSize, MoveSize});
-    ui.jump = &PanelWidgets::Button(scene, bottomRight, "jump", "sprites/ui/button_jump.svg", {1, 0}, JumpAt, {JumpSize, JumpSize});
-    ui.shoot = &PanelWidgets::Button(scene, bottomRight, "shoot", "sprites/ui/button_shoot.svg", {1, 0}, ShootAt, {ShootSize, ShootSize});
+    ui.left = &PanelWidgets::Button(scene, bottomLeft, "left", "sprites/ui/button_left.svg", {0, 0}, LeftAt,
+                                    {MoveSize, MoveSize});
+    ui.right = &PanelWidgets::Button(scene, bottomLeft, "right", "sprites/ui/button_right.svg", {0, 0}, RightAt,
+                                     {MoveSize, MoveSize});
+    ui.jump = &PanelWidgets::Button(scene, bottomRight, "jump", "sprites/ui/button_jump.svg", {1, 0}, JumpAt,
+                                    {JumpSize, JumpSize});
+    ui.shoot = &PanelWidgets::Button(scene, bottomRight, "shoot", "sprites/ui/button_shoot.svg", {1, 0}, ShootAt,
+                                     {ShootSize, ShootSize});
     ui.down = &PanelWidgets::Button(scene, bottomRight, GameScreen::DownBinding, "sprites/ui/button_down.svg", {1, 0},
                                     DownAt, {DownSize, DownSize});
     ui.banner = &BuildBanner(scene, text);
 
     // Outside the groups it hides, or it would hide itself.
-    ui.toggle = &PanelWidgets::Button(scene, root, ToggleBinding, "sprites/ui/button_toggle.svg", {0.5f, 0}, ToggleAt, {ToggleSize, ToggleSize});
+    ui.toggle = &PanelWidgets::Button(scene, root, ToggleBinding, "sprites/ui/button_toggle.svg", {0.5f, 0}, ToggleAt,
+                                      {ToggleSize, ToggleSize});
     auto& toggle = ui.toggle->gameObject().Add<UIController>();
     toggle.progressBar = ui.progressBar;
     toggle.topLeft = ui.topLeft;

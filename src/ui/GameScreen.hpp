@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "ui/BoostButtons.hpp"
 #include "engine/Ref.hpp"
+#include "ui/BoostButtons.hpp"
 
 namespace hop {
 
@@ -37,7 +37,7 @@ public:
         UiButton* pause = nullptr;
         UiButton* toggle = nullptr;
         UiButton* tutorialButton = nullptr;  // the tutorial overlay itself
-        BoostButtons::Hud boosts;  // hearts, boost buttons and their labels, shield bar
+        BoostButtons::Hud boosts;            // hearts, boost buttons and their labels, shield bar
 
         UiText* timeText = nullptr;
         UiText* progressText = nullptr;

@@ -59,8 +59,8 @@ void GameShopPanel::Build(Scene& scene, GameObject& screen, ShopControllerGame& 
         });
     }
 
-    UiButton& close = W::IconButton(scene, window, "shop-exit", "sprites/ui/button_red.svg", "sprites/ui/icon_close.svg",
-                                    Centre, {350, 190}, {72, 72});
+    UiButton& close = W::IconButton(scene, window, "shop-exit", "sprites/ui/button_red.svg",
+                                    "sprites/ui/icon_close.svg", Centre, {350, 190}, {72, 72});
     close.cancel = true;
     Ref<ShopControllerGame> target(&shop);
     close.AddClickListener([target] {

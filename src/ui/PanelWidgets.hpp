@@ -26,8 +26,7 @@ public:
                              Vec2 position = {}, Vec2 size = {0, 0});
     // Stretched over the whole parent; it scales about `pivot` (a corner
     // folds it into that corner).
-    static GameObject& FullScreen(Scene& scene, GameObject& parent, const std::string& name,
-                                  Vec2 pivot = {0.5f, 0.5f});
+    static GameObject& FullScreen(Scene& scene, GameObject& parent, const std::string& name, Vec2 pivot = {0.5f, 0.5f});
     static UiImage& Image(Scene& scene, GameObject& parent, const std::string& name, const std::string& sprite,
                           Vec2 anchor, Vec2 position, Vec2 size, Color color = {});
     static UiText& Text(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,

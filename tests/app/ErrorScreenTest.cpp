@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/ErrorScreen.hpp"
-#include "game/GameRegistry.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "engine/ui/UiNavigator.hpp"
+#include "game/GameRegistry.hpp"
 #include "presentation/PresentationFixture.hpp"
 
 namespace hop::test {

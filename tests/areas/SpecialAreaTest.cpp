@@ -48,7 +48,9 @@ protected:
     }
     void LoadArea(float floorTop = 1.0f) {
         Load("SpecialArea", {std::string(120, '#')},
-             {{EntranceX, floorTop + 0.5f}, {LandingX, floorTop - 1.6f}, {ExitX, floorTop + 0.5f},
+             {{EntranceX, floorTop + 0.5f},
+              {LandingX, floorTop - 1.6f},
+              {ExitX, floorTop + 0.5f},
               {OutsideX, floorTop - 1.6f}},
              floorTop);
     }
@@ -83,9 +85,13 @@ protected:
         StepUntil([&] { return DownShown(); }, 50);
     }
     // From the press to the landing: 0.5 + 0.75 + 0.75 s.
-    void ToLanding() { StepUntil([&] { return area->themeStateIndex == 3 || area->themeStateIndex == 5; }, 120); }
+    void ToLanding() {
+        StepUntil([&] { return area->themeStateIndex == 3 || area->themeStateIndex == 5; }, 120);
+    }
     // From the landing until control is back.
-    void ToControl() { StepUntil([&] { return life->IsActive(); }, 80); }
+    void ToControl() {
+        StepUntil([&] { return life->IsActive(); }, 80);
+    }
 
     SpecialThemeController* controller = nullptr;
     SpecialTheme* area = nullptr;
@@ -149,8 +155,8 @@ TEST_F(SpecialAreaTest, APassageInAndOutSwitchesZoneThemeAndCloudsAtEachStep) {
     ToLanding();
     EXPECT_EQ(area->themeStateIndex, 5);
     EXPECT_NEAR(playerObject->position().x, OutsideX, 1e-4f);
-    EXPECT_EQ(CameraZone(), (Zone{OutsideX - 8.0f, CameraPolygonController::Instance->CurrentLevelMaxPosition, 6.0f,
-                                  -6.0f}));
+    EXPECT_EQ(CameraZone(),
+              (Zone{OutsideX - 8.0f, CameraPolygonController::Instance->CurrentLevelMaxPosition, 6.0f, -6.0f}));
     EXPECT_TRUE(LevelBackground());
     EXPECT_TRUE(CloudsShown());
     EXPECT_EQ(TraceArea(), "outside");
@@ -347,14 +353,15 @@ TEST_F(SpecialAreaTest, WithoutAnAreaTheControllerAnswersNotInsideAndTheWholeLev
     EXPECT_NEAR(playerObject->position().x, at.x, 1e-4f);
 }
 
-
 // A breaking block inside an area takes the SPECIAL look; one outside keeps
 // the level's own theme (level 4: the forest).
 TEST_F(SpecialAreaTest, BlocksInsideAnAreaWearTheSpecialLook) {
     levelNumber = 4;
     const float floorTop = 1.0f;
-    const std::vector<Vec2> markers{{EntranceX, floorTop + 0.5f}, {LandingX, floorTop - 1.6f},
-                                    {ExitX, floorTop + 0.5f}, {OutsideX, floorTop - 1.6f}};
+    const std::vector<Vec2> markers{{EntranceX, floorTop + 0.5f},
+                                    {LandingX, floorTop - 1.6f},
+                                    {ExitX, floorTop + 0.5f},
+                                    {OutsideX, floorTop - 1.6f}};
     LoadLevel({std::string(120, '#')},
               {{"PlayerStart", {3.5f, floorTop + 1.25f}},
                {"SpecialArea", {0, 0}, {}, {}, markers},

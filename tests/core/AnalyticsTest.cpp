@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "support/SimProcess.hpp"
 #include "core/AnalyticsController.hpp"
 #include "engine/platform/AnalyticsOutbox.hpp"
+#include "support/SimProcess.hpp"
 
 namespace hop::test {
 namespace {
@@ -33,9 +33,7 @@ protected:
         fs::create_directories(dir);
         path = AnalyticsOutbox::PathIn(dir.string());
     }
-    ~AnalyticsTest() override {
-        fs::remove_all(dir);
-    }
+    ~AnalyticsTest() override { fs::remove_all(dir); }
     static json Values(const AnalyticsOutbox::Event& e) { return json::parse(e.values); }
     static int Sim(const std::string& args, std::string& out) { return RunSim(args, out); }
 
@@ -54,9 +52,18 @@ TEST_F(AnalyticsTest, EventNamesAndFailPositionAreAsTheGameSendsThem) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const std::vector<std::pair<float, int>> positions = {
-        {47.9f, 40}, {-7.0f, 0},  {123.4f, 120},  {0.0f, 0},
-        {9.99f, 0},  {10.0f, 10}, {-17.5f, -10},  {-0.5f, 0},
-        {nan, 0},    {inf, 0},    {1e30f, INT_MAX / 10 * 10}, {-1e30f, INT_MIN / 10 * 10},
+        {47.9f, 40},
+        {-7.0f, 0},
+        {123.4f, 120},
+        {0.0f, 0},
+        {9.99f, 0},
+        {10.0f, 10},
+        {-17.5f, -10},
+        {-0.5f, 0},
+        {nan, 0},
+        {inf, 0},
+        {1e30f, INT_MAX / 10 * 10},
+        {-1e30f, INT_MIN / 10 * 10},
     };
     for (auto [x, expected] : positions) EXPECT_EQ(AnalyticsController::FailPosition(x), expected) << x;
 }

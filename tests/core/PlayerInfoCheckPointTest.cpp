@@ -67,8 +67,8 @@ TEST(CheckPointText, FloatsReadBackBitExactWithADotWhateverTheLocale) {
 
     const float tiny = std::numeric_limits<float>::denorm_min();
     const std::vector<float> values = {
-        0.0f, -0.0f, 12.5f, 3.0f, 0.1f, -1.75f, 1e-7f, 123456.79f, 16777217.0f,
-        3.4028235e38f, -3.4028235e38f, tiny, 1.17549435e-38f, -87.654321f,
+        0.0f,       -0.0f,       12.5f,         3.0f,           0.1f, -1.75f,          1e-7f,
+        123456.79f, 16777217.0f, 3.4028235e38f, -3.4028235e38f, tiny, 1.17549435e-38f, -87.654321f,
     };
     for (float x : values) {
         const std::string text = PlayerInfo::FormatCheckPoint(x, -x, 42);

@@ -1,19 +1,19 @@
 #pragma once
-#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "game/GameContext.hpp"
-#include "support/SimProcess.hpp"
 #include "core/PlayerInfo.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
+#include "game/GameContext.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/SimProcess.hpp"
 
 namespace hop::test {
 

@@ -1,4 +1,3 @@
-#include <optional>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -6,11 +5,12 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/GameContext.hpp"
 #include "core/PlayerInfoFixture.hpp"
+#include "game/GameContext.hpp"
 
 namespace hop::test {
 namespace {

@@ -1,4 +1,3 @@
-#include <optional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,18 +6,19 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
-#include "game/GameContext.hpp"
 #include "core/GameConfiguration.hpp"
 #include "core/GameLoopController.hpp"
 #include "core/SceneLoader.hpp"
 #include "core/SoundManager.hpp"
-#include "engine/platform/Settings.hpp"
-#include "engine/platform/SettingsStore.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "game/GameContext.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/SilentClip.hpp"
 

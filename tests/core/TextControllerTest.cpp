@@ -15,9 +15,9 @@ struct CountCase {
 
 TEST(TextControllerTest, CountersAreZeroPaddedAndCapped) {
     const CountCase cases[] = {
-        {0, 2, "00"},    {7, 2, "07"},     {53, 2, "53"},  {100, 2, "100"}, {9999, 2, "9999"},
-        {12345, 2, "9999"}, {INT_MAX, 2, "9999"}, {-5, 2, "00"}, {3, 3, "003"}, {42, 0, "42"},
-        {0, 0, "0"},     {8, 9, "00008"},  // never past the five-character buffer
+        {0, 2, "00"},       {7, 2, "07"},         {53, 2, "53"}, {100, 2, "100"}, {9999, 2, "9999"},
+        {12345, 2, "9999"}, {INT_MAX, 2, "9999"}, {-5, 2, "00"}, {3, 3, "003"},   {42, 0, "42"},
+        {0, 0, "0"},        {8, 9, "00008"},  // never past the five-character buffer
     };
     UiText label;
     for (const CountCase& c : cases) {
@@ -27,7 +27,8 @@ TEST(TextControllerTest, CountersAreZeroPaddedAndCapped) {
 }
 
 TEST(TextControllerTest, TimeShowsExactlyThreeDigits) {
-    const std::pair<int, const char*> cases[] = {{300, "300"}, {299, "299"}, {50, "050"}, {9, "009"}, {7, "007"}, {0, "000"}};
+    const std::pair<int, const char*> cases[] = {{300, "300"}, {299, "299"}, {50, "050"},
+                                                 {9, "009"},   {7, "007"},   {0, "000"}};
     UiText label;
     for (const auto& [seconds, shown] : cases) {
         TextController::Instance.SetTimeText(&label, seconds);

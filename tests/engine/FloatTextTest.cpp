@@ -13,8 +13,9 @@ namespace {
 // The printf stand-in used by the browser build must agree with the
 // library's shortest form: same float back, never longer.
 TEST(FloatTextTest, PortableFormRoundTripsAndIsAsShortAsTheLibrarys) {
-    const float cases[] = {0.0f, -0.0f, 0.1f, 1.0f / 3.0f, 2.5f, 100000.0f, 123456.7f, 1e-5f, 3.4028235e38f,
-                           1.17549435e-38f, 1e-45f, -7.25f, 16777216.0f, 0.3f};
+    const float cases[] = {0.0f,      -0.0f,     0.1f,        1.0f / 3.0f,   2.5f,
+                           100000.0f, 123456.7f, 1e-5f,       3.4028235e38f, 1.17549435e-38f,
+                           1e-45f,    -7.25f,    16777216.0f, 0.3f};
     for (float v : cases) {
         SCOPED_TRACE(v);
         const std::string text = FloatText::ShortestPortable(v);
@@ -35,7 +36,7 @@ TEST(FloatTextTest, ParsingTakesTheWholeTextOnly) {
     const struct {
         const char* text;
         bool ok;
-    } cases[] = {{"1.5", true}, {"-2", true}, {"1e3", true}, {"", false}, {"1.5x", false},
+    } cases[] = {{"1.5", true}, {"-2", true},  {"1e3", true},  {"", false},   {"1.5x", false},
                  {" 1", false}, {"+1", false}, {"abc", false}, {"1,5", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -50,10 +50,9 @@ TEST_F(EngineFixture, SceneLoadRunsCreationThenSetupInExecutionOrder) {
         s.Create("zone").Add<Zone>();
         s.Create("root").Add<Registry>();
     });
-    const std::vector<std::string> expected = {
-        "create registry", "create zone",   "setup zone",   "create finish", "create start",
-        "enable registry", "enable zone",   "enable finish", "enable start",
-        "setup registry",  "setup finish",  "setup start"};
+    const std::vector<std::string> expected = {"create registry", "create zone",     "setup zone",   "create finish",
+                                               "create start",    "enable registry", "enable zone",  "enable finish",
+                                               "enable start",    "setup registry",  "setup finish", "setup start"};
     EXPECT_EQ(Log(), expected);
 }
 
@@ -153,7 +152,9 @@ TEST_F(EngineFixture, RequestedLoadHappensAtFrameEndAndAFailureKeepsTheScene) {
         return false;
     });
     std::string failed;
-    engine->onSceneLoadFailed = [&](const std::string& name, const std::string& error) { failed = name + ": " + error; };
+    engine->onSceneLoadFailed = [&](const std::string& name, const std::string& error) {
+        failed = name + ": " + error;
+    };
     engine->LoadScene("Broken");
     EXPECT_EQ(engine->activeSceneName(), "A");
     Frames(1);

@@ -14,10 +14,18 @@ public:
     }
     Routine Kind(int kind) {
         switch (kind) {
-            case 0: co_await WaitSeconds{0.1}; break;
-            case 1: co_await WaitRealSeconds{0.1}; break;
-            case 2: co_await WaitStep{}; break;
-            default: co_await WaitFrame{}; break;
+            case 0:
+                co_await WaitSeconds{0.1};
+                break;
+            case 1:
+                co_await WaitRealSeconds{0.1};
+                break;
+            case 2:
+                co_await WaitStep{};
+                break;
+            default:
+                co_await WaitFrame{};
+                break;
         }
         ++resumedKind[kind];
     }

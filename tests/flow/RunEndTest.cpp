@@ -1,17 +1,17 @@
-#include <optional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
-#include "game/GameContext.hpp"
 #include "engine/platform/AnalyticsOutbox.hpp"
 #include "engine/platform/DataFolder.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
+#include "game/GameContext.hpp"
 #include "sim/LevelRunner.hpp"
 
 namespace hop::test {
@@ -125,7 +125,7 @@ TEST_F(RunEndTest, AFinishWaitingOnTheRatingPromptCountsAsFinished) {
     ASSERT_EQ(summary["outcome"], "finished");
     EXPECT_EQ(summary["rate_prompt"], true);
     EXPECT_GE(summary["gems_earned"].get<int>(), 20);  // what closing the prompt would pay
-    EXPECT_EQ(Stored("Coins"), -1);                     // nothing paid yet
+    EXPECT_EQ(Stored("Coins"), -1);                    // nothing paid yet
 }
 
 TEST_F(RunEndTest, ALostRunCountsTheAttemptAndReportsWhereItFailed) {
@@ -176,7 +176,7 @@ TEST_F(RunEndTest, AReloadStartsTheLevelAgainAndAContinueDuringItIsRefused) {
     const auto summary = Run(std::string(Fall) + "830 reload\n835 continue-free\n", "", 1000);
     EXPECT_EQ(summary["outcome"], "running");
     EXPECT_LT(static_cast<float>(summary["x"]), 5.0f);  // back at the start
-    EXPECT_EQ(Stored("FreeSkips"), 4);                    // nothing spent on the leaving scene
+    EXPECT_EQ(Stored("FreeSkips"), 4);                  // nothing spent on the leaving scene
 }
 
 TEST_F(RunEndTest, ACheckpointIsStoredAtOnceAndTheLevelStartsThereAgain) {

@@ -1,18 +1,18 @@
-#include <optional>
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/GameContext.hpp"
 #include "core/AnalyticsController.hpp"
 #include "core/PlayerInfo.hpp"
 #include "engine/platform/AnalyticsService.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "flow/Scores.hpp"
+#include "game/GameContext.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace hop::test {
@@ -32,11 +32,11 @@ TEST(ScoresRuleTest, StarsAndGemsFromGemsChestsAndTimeLeft) {
         {50, 50, 3, 150, false, 3, 145},
         {200, 200, 3, 300, false, 3, 300},  // clamped
         {0, 10, 0, 300, false, 0, 70},
-        {10, 10, 0, 300, false, 0, 80},     // no chest, no star
-        {10, 10, 2, 0, false, 2, 36},       // two chests cap the ratio at two thirds
-        {0, 10, 0, 0, false, 0, 20},        // never below 20
-        {30, 10, 3, 300, false, 3, 190},    // gems from bricks push the ratio past 1
-        {10, 10, 3, 100, true, 3, 1556},    // the rating bonus comes after the clamp
+        {10, 10, 0, 300, false, 0, 80},   // no chest, no star
+        {10, 10, 2, 0, false, 2, 36},     // two chests cap the ratio at two thirds
+        {0, 10, 0, 0, false, 0, 20},      // never below 20
+        {30, 10, 3, 300, false, 3, 190},  // gems from bricks push the ratio past 1
+        {10, 10, 3, 100, true, 3, 1556},  // the rating bonus comes after the clamp
         {300, 10, 3, 300, true, 3, 1800},
         // A level whose gems all come from bricks: the gem fraction is whole.
         {12, 0, 3, 100, false, 3, 60},
@@ -44,7 +44,8 @@ TEST(ScoresRuleTest, StarsAndGemsFromGemsChestsAndTimeLeft) {
         {INT_MAX, 1, 3, 300, false, 3, 300},  // a huge count still converts within the range
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.gems << "/" << c.placed << " chests " << c.chests << " " << c.seconds << " s");
+        SCOPED_TRACE(testing::Message() << c.gems << "/" << c.placed << " chests " << c.chests << " " << c.seconds
+                                        << " s");
         const Scores::ScoreInfo s = Scores::CalculateScore(c.gems, c.placed, c.chests, c.seconds, c.rated);
         EXPECT_EQ(s.starsEarned, c.stars);
         EXPECT_EQ(s.diamondsToAdd, c.earned);
@@ -116,9 +117,9 @@ TEST_F(ScoresTest, TheFurthestLevelUnlocksTheNextUnlessItIsTheLastLevel) {
     const Case cases[] = {
         {"Level100", 100, 120, 101, {"level_up 100", "level_up_100 attempts=4"}},
         {"Level99", 99, 120, 100, {"level_up 99", "level_up_099 attempts=4"}},
-        {"Level7", 7, 7, 7, {}},     // the stored last level
+        {"Level7", 7, 7, 7, {}},  // the stored last level
         {"Level120", 120, 120, 120, {}},
-        {"Level7", 9, 120, 9, {}},   // an earlier level
+        {"Level7", 9, 120, 9, {}},  // an earlier level
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -4,8 +4,8 @@
 
 #include "core/PlayerInfo.hpp"
 #include "core/SoundManager.hpp"
-#include "engine/platform/Settings.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/platform/Settings.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiText.hpp"
 #include "flow/FirstLevelTutorial.hpp"
@@ -55,7 +55,9 @@ protected:
         tutorial = overlay->Get<FirstLevelTutorial>();
     }
     // Steps until the banner has gone; returns the steps taken.
-    int UntilBannerEnds() { return StepUntil([&] { return !banner->activeSelf(); }, 400); }
+    int UntilBannerEnds() {
+        return StepUntil([&] { return !banner->activeSelf(); }, 400);
+    }
     bool MusicPlaying() const { return SoundManager::Instance->GameLoopBasic->IsPlaying(); }
     std::string Hint() { return overlay->GetChild(FirstLevelTutorial::TextChildIndex)->Get<UiText>()->text(); }
     void Tap() { overlay->Get<UiButton>()->FireClick(); }
@@ -70,8 +72,10 @@ protected:
 TEST_F(StartSequenceTest, PlayStartsWhenTheBannerEndsOnLevelsWithoutTheTutorial) {
     for (int number : {1, 7}) {
         Settings::SetInt("FirstLevelTutorial", 1);  // level 1 once finished
-        if (number == 1) StartLevel1();
-        else StartLevel(number);
+        if (number == 1)
+            StartLevel1();
+        else
+            StartLevel(number);
         EXPECT_EQ(banner->GetInChildren<UiText>()->text(), "LEVEL " + std::to_string(number));
         Steps(100);
         EXPECT_FALSE(MusicPlaying());

@@ -17,8 +17,11 @@ struct Mover : Component {
 };
 
 const KindFields<Mover>& Fields() {
-    static const auto fields =
-        KindFields<Mover>().Float("speed", &Mover::speed).Range(0, 10).Int("count", &Mover::count).Bool("right", &Mover::right);
+    static const auto fields = KindFields<Mover>()
+                                   .Float("speed", &Mover::speed)
+                                   .Range(0, 10)
+                                   .Int("count", &Mover::count)
+                                   .Bool("right", &Mover::right);
     return fields;
 }
 

@@ -6,9 +6,9 @@
 #include "app/GameServices.hpp"
 #include "core/Layers.hpp"
 #include "engine/physics/Physics.hpp"
+#include "levels/KindRegistry.hpp"
 #include "levels/LevelContext.hpp"
 #include "levels/LevelLoader.hpp"
-#include "levels/KindRegistry.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace hop::test {
@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Rows top first from y = 8; "#" ground, "=" bridge, "B" block terrain.
-std::string Map(const std::vector<std::string>& rows, const std::string& objects, const std::string& layerProp = "Ground") {
+std::string Map(const std::vector<std::string>& rows, const std::string& objects,
+                const std::string& layerProp = "Ground") {
     const int w = static_cast<int>(rows[0].size());
     const int h = static_cast<int>(rows.size());
     auto layer = [&](char c, const std::string& name, const std::string& physics) {
@@ -24,15 +25,17 @@ std::string Map(const std::vector<std::string>& rows, const std::string& objects
         for (auto& r : rows)
             for (char ch : r) data += std::string(data.empty() ? "" : ",") + (ch == c ? "1" : "0");
         return R"({"type":"tilelayer","name":")" + name + R"(","width":)" + std::to_string(w) + R"(,"height":)" +
-               std::to_string(h) + R"(,"data":[)" + data + R"(],"properties":[{"name":"layer","type":"string","value":")" +
-               physics + R"("}]})";
+               std::to_string(h) + R"(,"data":[)" + data +
+               R"(],"properties":[{"name":"layer","type":"string","value":")" + physics + R"("}]})";
     };
     return R"({"type":"map","orientation":"orthogonal","infinite":false,"width":)" + std::to_string(w) +
            R"(,"height":)" + std::to_string(h) + R"(,"tilewidth":64,"tileheight":64,
       "properties":[{"name":"originX","type":"int","value":0},{"name":"originY","type":"int","value":8}],
       "tilesets":[{"firstgid":1,"tiles":[{"id":0,"image":"assets/sprites/tiles/forest/ground_top.svg"}]}],
-      "layers":[)" + layer('#', "Ground", layerProp) + "," + layer('=', "Bridges", "GroundBridge") + "," +
-           layer('B', "Blocks", "GroundBlock") + R"(,{"type":"objectgroup","name":"Objects","objects":[)" + objects + "]}]}";
+      "layers":[)" +
+           layer('#', "Ground", layerProp) + "," + layer('=', "Bridges", "GroundBridge") + "," +
+           layer('B', "Blocks", "GroundBlock") + R"(,{"type":"objectgroup","name":"Objects","objects":[)" + objects +
+           "]}]}";
 }
 
 const std::string kStart = R"({"id":3,"type":"PlayerStart","x":64,"y":640,"point":true})";
@@ -40,7 +43,9 @@ const std::string kStart = R"({"id":3,"type":"PlayerStart","x":64,"y":640,"point
 class LevelLoaderTest : public EngineFixture {
 protected:
     LevelLoaderTest() : services(*engine) {
-        ObjectKind start{"PlayerStart", {PropertySpec::Float("speed", 1.0)}, [](LevelContext& level, const PlacedObject& p, std::string&) {
+        ObjectKind start{"PlayerStart",
+                         {PropertySpec::Float("speed", 1.0)},
+                         [](LevelContext& level, const PlacedObject& p, std::string&) {
                              GameObject& o = level.scene().Create("start", level.levelRoot);
                              o.SetPosition(p.object().position);
                              return true;
@@ -49,9 +54,7 @@ protected:
         dir = fs::temp_directory_path() / ("hopscape-loader-" + std::to_string(::getpid()));
         fs::create_directories(dir);
     }
-    ~LevelLoaderTest() override {
-        fs::remove_all(dir);
-    }
+    ~LevelLoaderTest() override { fs::remove_all(dir); }
 
     // Writes the map and loads it as the scene "Level1"; returns the error.
     std::string LoadMap(const std::string& json) {
@@ -103,8 +106,10 @@ TEST_F(LevelLoaderTest, ProblemsNameTheFileObjectOrLayer) {
         std::string message;
     };
     const Case cases[] = {
-        {Map(rows, kStart + R"(,{"id":9,"type":"Walkr","x":0,"y":0})"), file + ": object 9 (Walkr): unknown object kind \"Walkr\""},
-        {Map(rows, R"({"id":3,"type":"PlayerStart","x":0,"y":0,"properties":[{"name":"speed","type":"bool","value":true}]})"),
+        {Map(rows, kStart + R"(,{"id":9,"type":"Walkr","x":0,"y":0})"),
+         file + ": object 9 (Walkr): unknown object kind \"Walkr\""},
+        {Map(rows,
+             R"({"id":3,"type":"PlayerStart","x":0,"y":0,"properties":[{"name":"speed","type":"bool","value":true}]})"),
          file + ": object 3 (PlayerStart): property \"speed\" must be float, not bool"},
         {Map(rows, kStart, "Lava"), file + ": tile layer \"Ground\" names an unknown layer \"Lava\""},
         {Map(rows, ""), file + ": the level needs exactly one PlayerStart object, it has 0"},

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <unistd.h>
 
 #include <cstdint>
@@ -7,27 +6,28 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/GameContext.hpp"
 #include "core/AnalyticsController.hpp"
-#include "support/SilentClip.hpp"
 #include "core/GameLinks.hpp"
 #include "core/PlayerInfo.hpp"
 #include "core/SceneLoader.hpp"
 #include "core/SoundManager.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/platform/AnalyticsService.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "engine/audio/AudioSource.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "engine/ui/UiNavigator.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "flow/MenuCtrl.hpp"
+#include "game/GameContext.hpp"
 #include "game/MenuScene.hpp"
 #include "presentation/PresentationFixture.hpp"
+#include "support/SilentClip.hpp"
 #include "ui/Popup.hpp"
 
 namespace hop::test {

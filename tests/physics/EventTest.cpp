@@ -144,8 +144,10 @@ TEST_P(LeaveTest, ExitsReachBothSidesBeforeTheNextStepHooks) {
     const std::string kind = c.trigger ? "Trigger" : "Contact";
     ASSERT_EQ(Count("player " + kind + "Enter platform"), 1);
     const size_t before = events.size();
-    if (c.deactivate) platform.SetActive(false);
-    else platform.Get<BoxCollider>()->SetEnabled(false);
+    if (c.deactivate)
+        platform.SetActive(false);
+    else
+        platform.Get<BoxCollider>()->SetEnabled(false);
     EXPECT_EQ(events.size(), before);  // queued, not run inside the call
     Steps(1);
     EXPECT_EQ(spy.eventsAtHook, before + 2);  // already delivered when the step hooks ran

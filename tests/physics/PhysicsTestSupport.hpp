@@ -45,8 +45,10 @@ protected:
     GameObject& Make(const std::string& name, Vec2 pos, GameObject* parent = nullptr, int layer = 0) {
         GameObject& o = engine->scene().Create(name, parent);
         o.SetLayer(layer);
-        if (parent) o.SetLocalPosition(pos);
-        else o.SetPosition(pos);
+        if (parent)
+            o.SetLocalPosition(pos);
+        else
+            o.SetPosition(pos);
         return o;
     }
     // A static box of the given size centred at pos.

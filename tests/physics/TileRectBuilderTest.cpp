@@ -13,7 +13,8 @@ std::vector<bool> Grid(const std::vector<std::string>& rows) {
     const int h = static_cast<int>(rows.size()), w = static_cast<int>(rows[0].size());
     std::vector<bool> g(static_cast<size_t>(w * h));
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) g[static_cast<size_t>(y * w + x)] = rows[static_cast<size_t>(h - 1 - y)][static_cast<size_t>(x)] == '#';
+        for (int x = 0; x < w; ++x)
+            g[static_cast<size_t>(y * w + x)] = rows[static_cast<size_t>(h - 1 - y)][static_cast<size_t>(x)] == '#';
     return g;
 }
 

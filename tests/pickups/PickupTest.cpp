@@ -1,10 +1,10 @@
 // Gems, chests, lives and pineapples in a level built as the game builds it.
 #include <gtest/gtest.h>
 
+#include "boosts/AnanasController.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/UiText.hpp"
 #include "flow/Scores.hpp"
-#include "boosts/AnanasController.hpp"
 #include "pickups/AnanasPick.hpp"
 #include "pickups/ChestPick.hpp"
 #include "pickups/CoinPick.hpp"

@@ -1,26 +1,26 @@
 #pragma once
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "game/GameContext.hpp"
-#include "ui/BoostButtons.hpp"
 #include "boosts/ShieldController.hpp"
 #include "core/CollisionMatrix.hpp"
 #include "core/Layers.hpp"
 #include "core/PlayerInfo.hpp"
-#include "engine/platform/Settings.hpp"
-#include "engine/platform/SettingsStore.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/platform/Settings.hpp"
+#include "engine/platform/SettingsStore.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "flow/GameOverController.hpp"
+#include "game/GameContext.hpp"
 #include "hazards/DamageTrigger.hpp"
 #include "player/PlayerFixture.hpp"
 #include "player/playerDieAnimation.hpp"
+#include "ui/BoostButtons.hpp"
 
 namespace hop::test {
 

@@ -2,9 +2,9 @@
 
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
+#include "player/PlayerFixture.hpp"
 #include "player/Progress.hpp"
 #include "player/TimeController.hpp"
-#include "player/PlayerFixture.hpp"
 
 namespace hop::test {
 namespace {
@@ -86,8 +86,11 @@ TEST_F(TimerProgressTest, ProgressRunsFromMinusSixToTheFinishLessSix) {
         const char* shown;
         float drawnFill;
     };
-    const Case cases[] = {{-20.0f, "0 %", 0.0f}, {-6.0f, "0 %", 0.0f}, {47.0f, "50 %", 0.5f},
-                          {100.0f, "100 %", 1.0f}, {180.0f, "100 %", 1.0f}};
+    const Case cases[] = {{-20.0f, "0 %", 0.0f},
+                          {-6.0f, "0 %", 0.0f},
+                          {47.0f, "50 %", 0.5f},
+                          {100.0f, "100 %", 1.0f},
+                          {180.0f, "100 %", 1.0f}};
     for (const Case& c : cases) {
         playerObject->SetPosition({c.x, 1.75f});
         progress->num = Progress::Throttle;  // the next step recomputes

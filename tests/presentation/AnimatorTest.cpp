@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/Time.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/Time.hpp"
 #include "presentation/PresentationFixture.hpp"
 
 namespace hop::test {
@@ -162,7 +162,8 @@ TEST(AnimatorControllerTest, BadFilesNameTheProblem) {
         {"[1]", "not a JSON object"},
         {R"({"states": []})", "no states"},
         {R"({"states": [{"name": "a"}], "default": "b"})", "default state \"b\""},
-        {R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "x", "conditions": []}]})", "unknown state"},
+        {R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "x", "conditions": []}]})",
+         "unknown state"},
         {R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "a", "conditions": [{"param": "q"}]}]})",
          "unknown parameter \"q\""},
     };

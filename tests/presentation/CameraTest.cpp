@@ -20,7 +20,9 @@ protected:
             cam->confiner = zone;
         });
     }
-    void Zone(float l, float b, float r, float t) { zone->SetPolygonPoints({Vec2{l, b}, Vec2{l, t}, Vec2{r, t}, Vec2{r, b}}); }
+    void Zone(float l, float b, float r, float t) {
+        zone->SetPolygonPoints({Vec2{l, b}, Vec2{l, t}, Vec2{r, t}, Vec2{r, b}});
+    }
     Vec2 CamAt() const { return cam->gameObject().position(); }
     GameObject* target = nullptr;
     CameraConfiner* zone = nullptr;
@@ -35,11 +37,11 @@ TEST_F(CameraTest, ViewStaysInsideTheShape) {
         float l, b, r, t;
         Vec2 expect;
     } cases[] = {
-        {{0, 0}, -50, -6, 50, 6, {0, 0}},              // free inside
-        {{-48, 3}, -50, -6, 50, 6, {-50 + hw, 0}},     // left wall; height exactly 12 fixes y
-        {{49, -9}, -50, -6, 50, 6, {50 - hw, 0}},      // right wall
-        {{3, 0}, 0, -6, 15, 6, {7.5f, 0}},             // narrower than the view: centred
-        {{3, 99}, -50, 0, 50, 100, {3, 94}},           // tall shape: y clamps under the top
+        {{0, 0}, -50, -6, 50, 6, {0, 0}},           // free inside
+        {{-48, 3}, -50, -6, 50, 6, {-50 + hw, 0}},  // left wall; height exactly 12 fixes y
+        {{49, -9}, -50, -6, 50, 6, {50 - hw, 0}},   // right wall
+        {{3, 0}, 0, -6, 15, 6, {7.5f, 0}},          // narrower than the view: centred
+        {{3, 99}, -50, 0, 50, 100, {3, 94}},        // tall shape: y clamps under the top
     };
     for (const auto& c : cases) {
         Zone(c.l, c.b, c.r, c.t);

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "engine/render/Camera.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
@@ -28,8 +27,8 @@ protected:
     static std::string Svg(const char* name, int w, int h, const char* fill) {
         const auto dir = std::filesystem::temp_directory_path() / ("hopscape-render-test-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir / "t");
-        std::ofstream(dir / "t" / name) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
-                                        << "\" viewBox=\"0 0 " << w << " " << h << "\"><rect width=\"" << w
+        std::ofstream(dir / "t" / name) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\""
+                                        << h << "\" viewBox=\"0 0 " << w << " " << h << "\"><rect width=\"" << w
                                         << "\" height=\"" << h << "\" fill=\"" << fill << "\"/></svg>";
         SpriteCache::SetRoot(dir.string());
         return std::string("t/") + name;
@@ -75,10 +74,10 @@ TEST_F(OffscreenRenderTest, WorldSortingTintFlipAndUiLandWhereExpected) {
     Frames(1);
     out.Render();
     // Camera at the origin: world (x, y) -> pixel (160 + 20x, 120 - 20y).
-    EXPECT_EQ(Rgb(out.PixelRGBA(160 - 95, 120)), 0xff0000u);  // red's left part
-    EXPECT_EQ(Rgb(out.PixelRGBA(160 - 70, 120)), 0xff0000u);  // overlap: red's higher order on top
-    EXPECT_EQ(Rgb(out.PixelRGBA(160 - 58, 120)), 0x0000ffu);  // blue past red's right edge
-    EXPECT_EQ(Rgb(out.PixelRGBA(160 - 70, 135)), 0x000000u);  // below both
+    EXPECT_EQ(Rgb(out.PixelRGBA(160 - 95, 120)), 0xff0000u);       // red's left part
+    EXPECT_EQ(Rgb(out.PixelRGBA(160 - 70, 120)), 0xff0000u);       // overlap: red's higher order on top
+    EXPECT_EQ(Rgb(out.PixelRGBA(160 - 58, 120)), 0x0000ffu);       // blue past red's right edge
+    EXPECT_EQ(Rgb(out.PixelRGBA(160 - 70, 135)), 0x000000u);       // below both
     EXPECT_EQ(Rgb(out.PixelRGBA(160 + 60, 120 - 60)), 0x000000u);  // invisible sprite
     const uint32_t tile = Rgb(out.PixelRGBA(160 + 90, 120 + 60));
     EXPECT_NEAR(static_cast<int>((tile >> 8) & 0xff), 128, 2);  // half-alpha green on black

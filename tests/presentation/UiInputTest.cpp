@@ -49,8 +49,8 @@ TEST_F(UiInputTest, CanvasScaleFollowsTheMatchFormula) {
     const struct {
         float w, h, match, scale;
     } cases[] = {
-        {1280, 720, 1.0f, 1.0f},   {1920, 1080, 0.5f, 1.5f}, {2560, 1080, 1.0f, 1.5f},
-        {2560, 1080, 0.0f, 2.0f},  {1024, 768, 0.5f, 0.9237604f},  // sqrt(0.8 * 1.0667)
+        {1280, 720, 1.0f, 1.0f},  {1920, 1080, 0.5f, 1.5f},      {2560, 1080, 1.0f, 1.5f},
+        {2560, 1080, 0.0f, 2.0f}, {1024, 768, 0.5f, 0.9237604f},  // sqrt(0.8 * 1.0667)
     };
     for (const auto& c : cases)
         EXPECT_NEAR(Canvas::ScaleFor({1280, 720}, c.match, c.w, c.h), c.scale, 1e-4) << c.w << "x" << c.h;
@@ -71,11 +71,11 @@ TEST_F(UiInputTest, HitTestingThroughTheScalerAtSeveralAspects) {
             Vec2 screen;
             UiButton* expect;
         } probes[] = {
-            {{(20 + 65) * k, s.h - (20 + 65) * k}, a},          // A's centre
-            {{(20 + 2) * k, s.h - (20 + 128) * k}, a},          // inside A's top-left corner
-            {{(20 + 135) * k, s.h - 85 * k}, nullptr},          // just right of A
-            {{s.w - (20 + 65) * k, s.h - 85 * k}, b},           // B's centre, from the right edge
-            {{s.w - 10 * k, s.h - 85 * k}, nullptr},            // in B's margin
+            {{(20 + 65) * k, s.h - (20 + 65) * k}, a},  // A's centre
+            {{(20 + 2) * k, s.h - (20 + 128) * k}, a},  // inside A's top-left corner
+            {{(20 + 135) * k, s.h - 85 * k}, nullptr},  // just right of A
+            {{s.w - (20 + 65) * k, s.h - 85 * k}, b},   // B's centre, from the right edge
+            {{s.w - 10 * k, s.h - 85 * k}, nullptr},    // in B's margin
             {{s.w * 0.5f, s.h * 0.5f}, nullptr},
         };
         for (const auto& p : probes) EXPECT_EQ(ui().HitTest(p.screen), p.expect) << p.screen.x << "," << p.screen.y;
@@ -89,7 +89,7 @@ TEST_F(UiInputTest, PressBlocksAndReleaseRestoresAnotherButton) {
     ui().PointerDown(1, At(*a));
     ui().PointerDown(2, At(*b));  // blocked: B is not interactable
     ui().PointerUp(1, At(*a));
-    ui().PointerUp(2, At(*b));    // no press was made, so no release or click
+    ui().PointerUp(2, At(*b));  // no press was made, so no release or click
     ui().PointerDown(3, At(*b));
     EXPECT_EQ(events, (std::vector<std::string>{"A press", "A release", "A click", "B press"}));
 }

@@ -1,15 +1,15 @@
-#include <optional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
-#include "game/GameContext.hpp"
 #include "engine/platform/DataFolder.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
+#include "game/GameContext.hpp"
 #include "support/RunnerFixture.hpp"
 
 namespace hop::test {

@@ -78,22 +78,29 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LevelPath,
     ::testing::Values(
         PathCase{"flat", Rows(std::string(4 * 20, ' ') + " S                F  ", std::string(20, '#')), 0, 0, ""},
-        PathCase{"gap_of_five", Rows(std::string(4 * 20, ' ') + " S                F  ", "#####     ##########"), 0, 0, ""},
-        PathCase{"gap_of_eight_needs_a_double_jump", Rows(std::string(4 * 20, ' ') + " S                F  ", "####        ########"),
-                 0, 1, "a gap of 8 tiles"},
-        PathCase{"gap_of_twelve_is_too_wide", Rows(std::string(4 * 20, ' ') + " S                F  ", "###            #####"),
-                 1, 0, "wider than any jump"},
-        PathCase{"ledge_of_three", Rows(std::string(2 * 20, ' ') + "          ##########" + "          ##########" +
-                                            " S        #######F##", std::string(20, '#')),
-                 0, 0, ""},
-        PathCase{"wall_of_six", [] {
+        PathCase{"gap_of_five", Rows(std::string(4 * 20, ' ') + " S                F  ", "#####     ##########"), 0, 0,
+                 ""},
+        PathCase{"gap_of_eight_needs_a_double_jump",
+                 Rows(std::string(4 * 20, ' ') + " S                F  ", "####        ########"), 0, 1,
+                 "a gap of 8 tiles"},
+        PathCase{"gap_of_twelve_is_too_wide",
+                 Rows(std::string(4 * 20, ' ') + " S                F  ", "###            #####"), 1, 0,
+                 "wider than any jump"},
+        PathCase{
+            "ledge_of_three",
+            Rows(std::string(2 * 20, ' ') + "          ##########" + "          ##########" + " S        #######F##",
+                 std::string(20, '#')),
+            0, 0, ""},
+        PathCase{"wall_of_six",
+                 [] {
                      std::vector<std::string> r(13, std::string(20, ' '));
                      for (int i = 6; i < 12; ++i) r[i] = "          ##########";
                      r[11] = " S        ##########";
                      r[5] = "                F   ";
                      r[12] = std::string(20, '#');
                      return r;
-                 }(), 1, 0, "wall rises"}),
+                 }(),
+                 1, 0, "wall rises"}),
     [](const auto& info) { return info.param.name; });
 
 // Blocks ('k' in the rows) are hit from below: a free cell under them and
@@ -131,17 +138,16 @@ TEST_P(BlockPlacement, TheStripUnderABlockIsReachableFromBelow) {
     EXPECT_NE(out[0].text.find(c.message), std::string::npos) << out[0].text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BlockPlacement,
-                         ::testing::Values(BlockCase{"three_above_the_floor", {"  k  ", "     ", "     ", "     ", "#####"}, ""},
-                                           BlockCase{"two_above_the_floor", {"  k  ", "     ", "     ", "#####"}, ""},
-                                           BlockCase{"over_a_pit", {"  k  ", "     ", "## ##"}, ""},
-                                           BlockCase{"one_above_the_floor", {"  k  ", "     ", "#####"},
-                                                     "its bottom 1 above the floor"},
-                                           BlockCase{"on_a_tile", {"  k  ", "  #  ", "     ", "#####"},
-                                                     "something solid right under it"},
-                                           BlockCase{"on_another_block", {"  k  ", "  k  ", "     ", "     ", "#####"},
-                                                     "something solid right under it"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlockPlacement,
+    ::testing::Values(
+        BlockCase{"three_above_the_floor", {"  k  ", "     ", "     ", "     ", "#####"}, ""},
+        BlockCase{"two_above_the_floor", {"  k  ", "     ", "     ", "#####"}, ""},
+        BlockCase{"over_a_pit", {"  k  ", "     ", "## ##"}, ""},
+        BlockCase{"one_above_the_floor", {"  k  ", "     ", "#####"}, "its bottom 1 above the floor"},
+        BlockCase{"on_a_tile", {"  k  ", "  #  ", "     ", "#####"}, "something solid right under it"},
+        BlockCase{"on_another_block", {"  k  ", "  k  ", "     ", "     ", "#####"}, "something solid right under it"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(LevelLinter, ALevelThatDoesNotLoadIsAnError) {
     auto findings = LevelLinter::Lint("/nonexistent/Level9.tmj");
@@ -152,7 +158,8 @@ TEST(LevelLinter, ALevelThatDoesNotLoadIsAnError) {
     std::vector<std::string> errors;
     for (auto& f : LevelLinter::Lint(std::string(HOPSCAPE_TEST_DATA) + "/levels/flat.tmj"))
         if (f.error) errors.push_back(f.text.substr(f.text.find(".tmj: ") + 6));
-    EXPECT_EQ(errors, (std::vector<std::string>{"no gems; a level places at least one", "0 chests; a level has three"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"no gems; a level places at least one", "0 chests; a level has three"}));
 }
 
 TEST(LevelLinter, ABossStandsInAnArenaThatHoldsOnlyItAndWhatHurtsIt) {
@@ -204,8 +211,15 @@ TEST(LevelLinter, FireBallsAlmostOneApartAreWarnedOfExactlyOneApartAreARow) {
         int id = 900;
         // A row at 64 px steps (1.0 apart), then one ball 60 px on (0.94).
         for (double px : {640.0, 704.0, 768.0, 828.0})
-            layer["objects"].push_back({{"id", ++id}, {"name", ""}, {"type", "FireBall"}, {"x", px}, {"y", 320.0},
-                                        {"width", 0}, {"height", 0}, {"rotation", 0}, {"visible", true},
+            layer["objects"].push_back({{"id", ++id},
+                                        {"name", ""},
+                                        {"type", "FireBall"},
+                                        {"x", px},
+                                        {"y", 320.0},
+                                        {"width", 0},
+                                        {"height", 0},
+                                        {"rotation", 0},
+                                        {"visible", true},
                                         {"point", true}});
         break;
     }

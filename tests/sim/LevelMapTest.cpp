@@ -31,7 +31,9 @@ protected:
         std::ifstream f(path, std::ios::binary);
         unsigned char h[24] = {};
         f.read(reinterpret_cast<char*>(h), sizeof h);
-        auto be = [&](int at) { return uint32_t(h[at]) << 24 | uint32_t(h[at + 1]) << 16 | uint32_t(h[at + 2]) << 8 | h[at + 3]; };
+        auto be = [&](int at) {
+            return uint32_t(h[at]) << 24 | uint32_t(h[at + 1]) << 16 | uint32_t(h[at + 2]) << 8 | h[at + 3];
+        };
         return {be(16), be(20)};
     }
 };

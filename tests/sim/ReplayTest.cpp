@@ -4,21 +4,21 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <nlohmann/json.hpp>
 
-#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Time.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "engine/Time.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiEventSystem.hpp"
-#include "levels/LevelLoader.hpp"
+#include "game/GameContext.hpp"
 #include "game/ReplayRecorder.hpp"
+#include "levels/LevelLoader.hpp"
 #include "player/TimeController.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/LevelRunner.hpp"
@@ -54,18 +54,21 @@ TEST(Replay, ARunRecordedInTheGameReplaysExactlyInTheRunner) {
         };
         // The map plays as level 1: the tutorial's three taps once the banner
         // has gone start its timer.
-        const Press presses[] = {{3, "right", true},  {40, "jump", true},   {52, "jump", false},  {95, "right", false},
-                                 {100, "left", true}, {130, "jump", true},  {131, "jump", false}, {170, "left", false},
-                                 {240, "tutorial", true}, {275, "tutorial", true}, {310, "tutorial", true},
-                                 {330, "right", true}, {400, "right", false}};
+        const Press presses[] = {{3, "right", true},      {40, "jump", true},      {52, "jump", false},
+                                 {95, "right", false},    {100, "left", true},     {130, "jump", true},
+                                 {131, "jump", false},    {170, "left", false},    {240, "tutorial", true},
+                                 {275, "tutorial", true}, {310, "tutorial", true}, {330, "right", true},
+                                 {400, "right", false}};
         size_t next = 0;
         const double dts[] = {1.0 / 60, 1.0 / 45, 1.0 / 90, 1.0 / 60, 1.0 / 30, 1.0 / 75};
         for (int f = 0; f < 480; ++f) {
             while (next < std::size(presses) && presses[next].frame == f) {
                 auto* ui = UiEventSystem::Instance();
                 const Press& p = presses[next];
-                if (std::string(p.button) == "tutorial") ui->ClickNamed(p.button);
-                else p.down ? ui->PressNamed(p.button) : ui->ReleaseNamed(p.button);
+                if (std::string(p.button) == "tutorial")
+                    ui->ClickNamed(p.button);
+                else
+                    p.down ? ui->PressNamed(p.button) : ui->ReleaseNamed(p.button);
                 ++next;
             }
             engine.RunFrame(dts[f % std::size(dts)]);

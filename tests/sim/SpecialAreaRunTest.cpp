@@ -20,8 +20,7 @@ TEST_F(SpecialAreaRunTest, TheDownTapAtTheEntranceTakesThePlayerInsideAndTheTrac
         const char* areaAt400;
         double xAt400;
     } cases[] = {
-        {"200 down\n", "inside", 30.5},
-        {"120 down\n", "outside", 10.0},  // still running past: no button, no passage
+        {"200 down\n", "inside", 30.5}, {"120 down\n", "outside", 10.0},  // still running past: no button, no passage
     };
     for (const Case& c : cases) {
         RunOptions o = Map("special.tmj", walk + c.input, 401);

@@ -4,18 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
 #include "core/GameObjects.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/UiButton.hpp"
+#include "game/GameContext.hpp"
+#include "game/LevelTemplate.hpp"
 #include "levels/KindRegistry.hpp"
 #include "levels/LevelContext.hpp"
-#include "game/LevelTemplate.hpp"
-#include "levels/KindRegistry.hpp"
-#include "game/LevelTemplate.hpp"
 #include "player/playerLife.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/TerrainRows.hpp"

@@ -18,9 +18,9 @@ namespace hop::test {
 class RunnerFixture : public ::testing::Test {
 protected:
     RunnerFixture() {
-        dir = std::filesystem::temp_directory_path() /
-              ("hopscape-run-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("hopscape-run-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
     }
     ~RunnerFixture() override { std::filesystem::remove_all(dir); }

@@ -1,16 +1,16 @@
-#include <optional>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/GameContext.hpp"
 #include "core/PlayerInfo.hpp"
+#include "engine/Time.hpp"
 #include "engine/platform/AdPlaceholder.hpp"
 #include "engine/platform/AdService.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "engine/Time.hpp"
+#include "game/GameContext.hpp"
 #include "support/EngineFixture.hpp"
 #include "ui/AdMobController.hpp"
 
@@ -31,8 +31,10 @@ public:
         if (loads) l->OnAdLoaded(id);
     }
     void Show(const std::string& id, AdListener* l) override {
-        if (failShows) l->OnShowFailure(id);
-        else shown.push_back(id);
+        if (failShows)
+            l->OnShowFailure(id);
+        else
+            shown.push_back(id);
     }
 
     AdListener* listener = nullptr;

@@ -47,10 +47,26 @@ TEST_F(GameScreenTest, ControlsStayOnScreenAndApartFromFourThreeToTwentyOneNine)
         int n;
     };
     const Element elements[] = {
-        {"life1", 0},        {"life2", 0},       {"life3", 0},         {"gems", 0},         {"ananas", 0},
-        {"timer", 0},        {"pause", 0},       {"boost-life", 0},    {"boost-ananas", 0}, {"boost-shield", 0},
-        {"boost-checkpoint", 0}, {"frame", 0},   {"percent", 0},       {"left", 0},         {"right", 0},
-        {"jump", 0},         {"shoot", 0},       {"toggle-ui", 0},     {"banner", 0},       {"shieldBar", 0},
+        {"life1", 0},
+        {"life2", 0},
+        {"life3", 0},
+        {"gems", 0},
+        {"ananas", 0},
+        {"timer", 0},
+        {"pause", 0},
+        {"boost-life", 0},
+        {"boost-ananas", 0},
+        {"boost-shield", 0},
+        {"boost-checkpoint", 0},
+        {"frame", 0},
+        {"percent", 0},
+        {"left", 0},
+        {"right", 0},
+        {"jump", 0},
+        {"shoot", 0},
+        {"toggle-ui", 0},
+        {"banner", 0},
+        {"shieldBar", 0},
         {"background", 0},  // the boss bar
     };
     const std::pair<int, int> screens[] = {{960, 720}, {1024, 768}, {1280, 720}, {2400, 1080}, {1680, 720}};
@@ -78,7 +94,7 @@ TEST_F(GameScreenTest, EveryControlAnswersToItsBinding) {
     for (const char* boost : {"boost-life", "boost-ananas", "boost-shield", "boost-checkpoint"}) {
         GameObject* b = Named(boost);
         ASSERT_GE(b->childCount(), 3u);
-        EXPECT_EQ(b->GetChild(2)->name(), "empty") << boost;  // the empty-stock indicator
+        EXPECT_EQ(b->GetChild(2)->name(), "empty") << boost;         // the empty-stock indicator
         EXPECT_NE(b->GetChild(1)->Get<UiText>(), nullptr) << boost;  // the count label
     }
 }

@@ -9,16 +9,16 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "game/GameContext.hpp"
 #include "app/GameServices.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Time.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
-#include "engine/Time.hpp"
 #include "engine/render/CameraConfiner.hpp"
+#include "game/GameContext.hpp"
+#include "levels/KindRegistry.hpp"
 #include "levels/LevelContext.hpp"
 #include "levels/LevelLoader.hpp"
-#include "levels/KindRegistry.hpp"
 #include "sim/LevelRunner.hpp"
 #include "world/ObjectsController.hpp"
 #include "world/WakeUp.hpp"
@@ -35,20 +35,17 @@ protected:
     LevelActivationTest() : store(SettingsStore::Open(":memory:")), context(store.get()) {
         dir = fs::temp_directory_path() / ("hopscape-activation-" + std::to_string(::getpid()));
         fs::create_directories(dir);
-        context.kinds().Register(
-            {"TestWalker", {}, [](LevelContext& level, const PlacedObject& placed, std::string&) {
-                 GameObject& o = level.scene().Create("walker", level.levelRoot);
-                 o.SetTag("MovingObject");
-                 o.SetPosition(placed.object().position);
-                 o.Add<WakeUp>();
-                 return true;
-             }});
+        context.kinds().Register({"TestWalker", {}, [](LevelContext& level, const PlacedObject& placed, std::string&) {
+                                      GameObject& o = level.scene().Create("walker", level.levelRoot);
+                                      o.SetTag("MovingObject");
+                                      o.SetPosition(placed.object().position);
+                                      o.Add<WakeUp>();
+                                      return true;
+                                  }});
         map = (dir / "Level1.tmj").string();
         std::ofstream(map) << Map();
     }
-    ~LevelActivationTest() override {
-        fs::remove_all(dir);
-    }
+    ~LevelActivationTest() override { fs::remove_all(dir); }
 
     static std::string Map(const char* walker = "TestWalker") {
         constexpr int w = 120, h = 12;
@@ -67,8 +64,8 @@ protected:
                std::to_string(w) + R"(,"height":)" + std::to_string(h) + R"(,"data":[)" + data +
                R"(],"properties":[{"name":"layer","type":"string","value":"Ground"}]},
           {"type":"objectgroup","name":"Objects","objects":[)" +
-               object(1, "PlayerStart", 1) + "," + object(2, walker, 4) + "," + object(3, walker, 100) +
-               "," + R"({"id":4,"type":"Finish","x":7040,"y":576,"width":64,"height":64})" + "]}]}";
+               object(1, "PlayerStart", 1) + "," + object(2, walker, 4) + "," + object(3, walker, 100) + "," +
+               R"({"id":4,"type":"Finish","x":7040,"y":576,"width":64,"height":64})" + "]}]}";
     }
 
     std::unique_ptr<SettingsStore> store;

@@ -63,8 +63,7 @@ const Glyph* findGlyph(char c) {
     return nullptr;  // unknown characters print as a gap
 }
 
-void drawText(SDL_Surface* dst, int x, int y, const std::string& text, int scale, Uint32 colour,
-              int maxWidth) {
+void drawText(SDL_Surface* dst, int x, int y, const std::string& text, int scale, Uint32 colour, int maxWidth) {
     for (char c : text) {
         if ((x + kGlyphW * scale) > maxWidth) break;
         if (const Glyph* g = findGlyph(c)) {
@@ -232,14 +231,12 @@ int main(int argc, char** argv) {
             const int cy = y + static_cast<int>(i / kColumns) * cellH + kPad;
             SDL_Rect back{cx, cy, cell, cell};
             fillChecker(sheet, back, 8);
-            SDL_Rect dst{cx + (cell - s.surface->w) / 2, cy + (cell - s.surface->h) / 2, s.surface->w,
-                         s.surface->h};
+            SDL_Rect dst{cx + (cell - s.surface->w) / 2, cy + (cell - s.surface->h) / 2, s.surface->w, s.surface->h};
             SDL_SetSurfaceBlendMode(s.surface, SDL_BLENDMODE_BLEND);
             SDL_BlitSurface(s.surface, nullptr, sheet, &dst);
             drawText(sheet, cx, cy + cell + 3, s.rel.stem().string(), 1, captionInk, cx + cellW - kPad);
             drawText(sheet, cx, cy + cell + 3 + kGlyphH + 1,
-                     std::to_string(s.naturalW) + "x" + std::to_string(s.naturalH), 1, captionInk,
-                     cx + cellW - kPad);
+                     std::to_string(s.naturalW) + "x" + std::to_string(s.naturalH), 1, captionInk, cx + cellW - kPad);
         }
         y += static_cast<int>((sprites.size() + kColumns - 1) / kColumns) * cellH;
     }

@@ -23,35 +23,35 @@
 namespace hopscape::music {
 
 struct Instrument {
-  synth::Voice voice;
-  double gate = 0.9;  // share of the note held before the decay; 0 for drums
+    synth::Voice voice;
+    double gate = 0.9;  // share of the note held before the decay; 0 for drums
 };
 
 struct Note {
-  double start = 0.0;  // beats from the track start
-  double beats = 0.0;
-  std::vector<double> freqs;  // empty for a rest
+    double start = 0.0;  // beats from the track start
+    double beats = 0.0;
+    std::vector<double> freqs;  // empty for a rest
 };
 
 struct Track {
-  std::string name;
-  int line = 0;  // of its section header, for errors
-  std::string instrument;
-  double volume = 0.5;
-  double beats = 0.0;  // length of one pass
-  std::vector<Note> notes;
+    std::string name;
+    int line = 0;  // of its section header, for errors
+    std::string instrument;
+    double volume = 0.5;
+    double beats = 0.0;  // length of one pass
+    std::vector<Note> notes;
 };
 
 struct Song {
-  double tempo = 120.0;
-  int beatsPerBar = 4;
-  int bars = 0;
-  double rms = -20.0;
-  std::map<std::string, Instrument> instruments;
-  std::vector<Track> tracks;
+    double tempo = 120.0;
+    int beatsPerBar = 4;
+    int bars = 0;
+    double rms = -20.0;
+    std::map<std::string, Instrument> instruments;
+    std::vector<Track> tracks;
 
-  double beatSeconds() const { return 60.0 / tempo; }
-  double seconds() const { return bars * beatsPerBar * beatSeconds(); }
+    double beatSeconds() const { return 60.0 / tempo; }
+    double seconds() const { return bars * beatsPerBar * beatSeconds(); }
 };
 
 Song parseSong(const synth::ParamDocument& doc);  // throws synth::ParseError

@@ -13,34 +13,34 @@ namespace hopscape::synth {
 
 // A problem in an input file; what() reads "FILE:LINE: message".
 class ParseError : public std::runtime_error {
- public:
-  ParseError(const std::string& file, int line, const std::string& message);
-  const std::string& file() const { return file_; }
-  int line() const { return line_; }
+public:
+    ParseError(const std::string& file, int line, const std::string& message);
+    const std::string& file() const { return file_; }
+    int line() const { return line_; }
 
- private:
-  std::string file_;
-  int line_;
+private:
+    std::string file_;
+    int line_;
 };
 
 struct ParamEntry {
-  std::string key;
-  std::string value;
-  int line = 0;
+    std::string key;
+    std::string value;
+    int line = 0;
 };
 
 struct ParamSection {
-  std::string kind;  // "" for the entries before the first header
-  std::string name;  // word after the kind in "[kind name]", may be empty
-  int line = 0;
-  std::vector<ParamEntry> entries;
+    std::string kind;  // "" for the entries before the first header
+    std::string name;  // word after the kind in "[kind name]", may be empty
+    int line = 0;
+    std::vector<ParamEntry> entries;
 };
 
 struct ParamDocument {
-  std::string file;
-  std::vector<ParamSection> sections;  // sections[0] is always the global one
+    std::string file;
+    std::vector<ParamSection> sections;  // sections[0] is always the global one
 
-  [[noreturn]] void fail(int line, const std::string& message) const;
+    [[noreturn]] void fail(int line, const std::string& message) const;
 };
 
 // Throws ParseError when the file cannot be read or a line is malformed.

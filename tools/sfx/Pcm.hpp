@@ -18,8 +18,8 @@ double peakDb(const Samples& s);  // dBFS of the largest magnitude; -inf for sil
 double rmsDb(const Samples& s);   // dBFS of the root mean square
 
 struct LevelReport {
-  double gainDb = 0.0;
-  bool ceilingLimited = false;  // the RMS target would have pushed the peak over the ceiling
+    double gainDb = 0.0;
+    bool ceilingLimited = false;  // the RMS target would have pushed the peak over the ceiling
 };
 
 // Scales to the RMS target when one is given, but never lets the peak rise

@@ -21,18 +21,18 @@ namespace hopscape::synth {
 inline constexpr double PeakCeilingDb = -1.1;
 
 struct SfxPatch {
-  double length = 0.0;  // 0 = from the voices
-  bool loop = false;
-  std::optional<double> rms;
-  std::vector<Voice> voices;
+    double length = 0.0;  // 0 = from the voices
+    bool loop = false;
+    std::optional<double> rms;
+    std::vector<Voice> voices;
 };
 
 SfxPatch parseSfx(const ParamDocument& doc);  // throws ParseError
 SfxPatch loadSfx(const std::string& path);
 
 struct RenderedSfx {
-  Samples samples;
-  LevelReport level;
+    Samples samples;
+    LevelReport level;
 };
 
 RenderedSfx renderSfx(const SfxPatch& patch);

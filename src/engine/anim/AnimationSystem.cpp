@@ -12,7 +12,8 @@ void AnimationSystem::OnAnimate(double scaledDt, double realDt) {
     const size_t n = all.size();
     for (size_t i = 0; i < n && i < all.size(); ++i) {
         Animator* a = all[i];
-        if (!a->enabled() || !a->owner() || !a->gameObject().activeInHierarchy() || a->gameObject().destroyed()) continue;
+        if (!a->enabled() || !a->owner() || !a->gameObject().activeInHierarchy() || a->gameObject().destroyed())
+            continue;
         a->Update(static_cast<float>(a->realTime ? realDt : scaledDt));
     }
 }

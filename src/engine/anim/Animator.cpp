@@ -33,8 +33,13 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) : contr
 }
 
 Animator::Animator(const Animator& other)
-    : Component(other), Registered<Animator>(other), speed(other.speed), realTime(other.realTime),
-      onStateEntered(other.onStateEntered), controller_(other.controller_), set_(other.set_) {
+    : Component(other),
+      Registered<Animator>(other),
+      speed(other.speed),
+      realTime(other.realTime),
+      onStateEntered(other.onStateEntered),
+      controller_(other.controller_),
+      set_(other.set_) {
     Reset();
 }
 
@@ -134,7 +139,10 @@ bool Animator::Conditions(const AnimatorController::Transition& t) {
     if (t.exitTime >= 0.0f && NormalizedTime() < t.exitTime) return false;
     for (const auto& c : t.conditions) {
         const float v = GetFloat(c.param);
-        const bool ok = c.op == Op::Greater ? v > c.value : c.op == Op::Less ? v < c.value : c.op == Op::False ? v == 0.0f : v != 0.0f;
+        const bool ok = c.op == Op::Greater ? v > c.value
+                        : c.op == Op::Less  ? v < c.value
+                        : c.op == Op::False ? v == 0.0f
+                                            : v != 0.0f;
         if (!ok) return false;
     }
     for (const auto& c : t.conditions)
@@ -222,11 +230,25 @@ void Animator::Apply() {
         const float v = Sample(tr.keys, time_, tr.property == P::Active);
         Vec2 p = o->localPosition(), sc = o->localScale();
         switch (tr.property) {
-            case P::Active: o->SetActive(v > 0.5f); break;
-            case P::PositionX: p.x = v; o->SetLocalPosition(p); break;
-            case P::PositionY: p.y = v; o->SetLocalPosition(p); break;
-            case P::ScaleX: sc.x = v; o->SetLocalScale(sc); break;
-            case P::ScaleY: sc.y = v; o->SetLocalScale(sc); break;
+            case P::Active:
+                o->SetActive(v > 0.5f);
+                break;
+            case P::PositionX:
+                p.x = v;
+                o->SetLocalPosition(p);
+                break;
+            case P::PositionY:
+                p.y = v;
+                o->SetLocalPosition(p);
+                break;
+            case P::ScaleX:
+                sc.x = v;
+                o->SetLocalScale(sc);
+                break;
+            case P::ScaleY:
+                sc.y = v;
+                o->SetLocalScale(sc);
+                break;
         }
         if (!Alive()) return;
     }

@@ -81,7 +81,7 @@ private:
     std::string set_;
     std::vector<float> values_;
     int current_ = 0;
-    int next_ = -1;  // destination while in a transition
+    int next_ = -1;      // destination while in a transition
     float time_ = 0.0f;  // seconds into the shown clip
     float transitionLeft_ = 0.0f;
     bool enterPending_ = false;

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/platform/DataFolder.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/platform/DataFolder.hpp"
 
 namespace hop {
 
@@ -55,13 +55,18 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
             param.name = p.at("name").get<std::string>();
             param.hash = Animator::StringToHash(param.name);
             const std::string type = p.value("type", "float");
-            if (type == "float") param.type = ParamType::Float;
-            else if (type == "bool") param.type = ParamType::Bool;
-            else if (type == "trigger") param.type = ParamType::Trigger;
-            else return fail("parameter \"" + param.name + "\" has unknown type \"" + type + "\"");
-            param.defaultValue = p.contains("default") ? (p["default"].is_boolean() ? (p["default"].get<bool>() ? 1.0f : 0.0f)
-                                                                                   : p["default"].get<float>())
-                                                       : 0.0f;
+            if (type == "float")
+                param.type = ParamType::Float;
+            else if (type == "bool")
+                param.type = ParamType::Bool;
+            else if (type == "trigger")
+                param.type = ParamType::Trigger;
+            else
+                return fail("parameter \"" + param.name + "\" has unknown type \"" + type + "\"");
+            param.defaultValue =
+                p.contains("default")
+                    ? (p["default"].is_boolean() ? (p["default"].get<bool>() ? 1.0f : 0.0f) : p["default"].get<float>())
+                    : 0.0f;
             c->params.push_back(std::move(param));
         }
         for (const json& s : j.at("states")) {
@@ -72,7 +77,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
             st.fps = s.value("fps", 10.0f);
             st.loop = s.value("loop", true);
             st.speed = s.value("speed", 1.0f);
-            if (s.contains("speedParameter")) st.speedParam = Animator::StringToHash(s["speedParameter"].get<std::string>());
+            if (s.contains("speedParameter"))
+                st.speedParam = Animator::StringToHash(s["speedParameter"].get<std::string>());
             if (st.fps <= 0) return fail("state \"" + st.name + "\" needs fps > 0");
             st.length = static_cast<float>(st.frames.size()) / st.fps;
             for (const json& e : s.value("events", json::array())) {
@@ -83,10 +89,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
                 Track tr;
                 tr.path = t.value("path", "");
                 const std::string prop = t.at("property").get<std::string>();
-                static const std::map<std::string, Track::Property> props = {
-                    {"active", Track::Property::Active},     {"position.x", Track::Property::PositionX},
-                    {"position.y", Track::Property::PositionY}, {"scale.x", Track::Property::ScaleX},
-                    {"scale.y", Track::Property::ScaleY}};
+                static const std::map<std::string, Track::Property> props = {{"active", Track::Property::Active},
+                                                                             {"position.x", Track::Property::PositionX},
+                                                                             {"position.y", Track::Property::PositionY},
+                                                                             {"scale.x", Track::Property::ScaleX},
+                                                                             {"scale.y", Track::Property::ScaleY}};
                 auto it = props.find(prop);
                 if (it == props.end()) return fail("state \"" + st.name + "\": unknown property \"" + prop + "\"");
                 tr.property = it->second;
@@ -115,14 +122,21 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
                 const std::string name = cj.at("param").get<std::string>();
                 cond.param = Animator::StringToHash(name);
                 const int pi = c->ParamIndex(cond.param);
-                if (pi < 0) return fail("transition " + from + " -> " + to + " tests unknown parameter \"" + name + "\"");
+                if (pi < 0)
+                    return fail("transition " + from + " -> " + to + " tests unknown parameter \"" + name + "\"");
                 const std::string op = cj.value("op", c->params[pi].type == ParamType::Trigger ? "set" : "true");
-                if (op == "greater") cond.op = Condition::Op::Greater;
-                else if (op == "less") cond.op = Condition::Op::Less;
-                else if (op == "true") cond.op = Condition::Op::True;
-                else if (op == "false") cond.op = Condition::Op::False;
-                else if (op == "set") cond.op = Condition::Op::Trigger;
-                else return fail("unknown condition \"" + op + "\"");
+                if (op == "greater")
+                    cond.op = Condition::Op::Greater;
+                else if (op == "less")
+                    cond.op = Condition::Op::Less;
+                else if (op == "true")
+                    cond.op = Condition::Op::True;
+                else if (op == "false")
+                    cond.op = Condition::Op::False;
+                else if (op == "set")
+                    cond.op = Condition::Op::Trigger;
+                else
+                    return fail("unknown condition \"" + op + "\"");
                 cond.value = cj.value("value", 0.0f);
                 tr.conditions.push_back(cond);
             }

@@ -12,7 +12,8 @@ class AudioSource : public Component {
 public:
     AudioSource() = default;
     explicit AudioSource(std::string clipName, bool looping = false) : clip(std::move(clipName)), loop_(looping) {}
-    AudioSource(const AudioSource& other) : Component(other), clip(other.clip), volume(other.volume), loop_(other.loop_) {}
+    AudioSource(const AudioSource& other)
+        : Component(other), clip(other.clip), volume(other.volume), loop_(other.loop_) {}
     ~AudioSource() override;
 
     std::string clip;  // "Jump", "GameLoopBasic", ...

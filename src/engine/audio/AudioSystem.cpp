@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/platform/DataFolder.hpp"
 #include "engine/Time.hpp"
 #include "engine/audio/MixerAudioBackend.hpp"
 #include "engine/audio/NullAudioBackend.hpp"
+#include "engine/platform/DataFolder.hpp"
 
 namespace hop {
 namespace {
@@ -43,7 +43,8 @@ bool AudioSystem::WavLength(const std::string& file, double& seconds, std::strin
         return false;
     }
     unsigned char head[12];
-    if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) || std::memcmp(head + 8, "WAVE", 4)) {
+    if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) ||
+        std::memcmp(head + 8, "WAVE", 4)) {
         error = "not a WAV file: " + file;
         return false;
     }

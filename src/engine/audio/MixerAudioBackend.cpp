@@ -12,8 +12,8 @@ struct MixerAudioBackend::Voice {
     bool used = false;
     std::atomic<bool> loop{false};
     std::atomic<bool> ended{true};
-    long pos = 0;   // bytes into the current pass (audio thread only)
-    long len = 0;   // bytes of one pass
+    long pos = 0;  // bytes into the current pass (audio thread only)
+    long len = 0;  // bytes of one pass
 };
 
 namespace {

@@ -49,9 +49,9 @@ private:
     Mix_Music* song_ = nullptr;
     std::string songFile_;
     int songVoice_ = -1;
-    bool songLoops_ = false;     // how the stream was started
+    bool songLoops_ = false;       // how the stream was started
     bool songLoopWanted_ = false;  // the voice's loop flag now
-    double songPosition_ = 0.0;  // seconds into the pass at the last update
+    double songPosition_ = 0.0;    // seconds into the pass at the last update
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
 };
 

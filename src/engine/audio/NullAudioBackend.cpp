@@ -46,8 +46,10 @@ void NullAudioBackend::Update(double dt) {
         if (!v.playing) continue;
         v.elapsed += dt;
         if (v.elapsed < v.length) continue;
-        if (v.loop) v.elapsed = std::fmod(v.elapsed, v.length);  // the flag as it is at the end of the pass
-        else v.playing = false;
+        if (v.loop)
+            v.elapsed = std::fmod(v.elapsed, v.length);  // the flag as it is at the end of the pass
+        else
+            v.playing = false;
     }
 }
 

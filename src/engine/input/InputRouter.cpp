@@ -18,12 +18,23 @@ constexpr Sint16 StickOn = 16000, StickOff = 9000;  // hysteresis so a resting s
 
 const char* KeyName(SDL_Scancode sc) {
     switch (sc) {
-        case SDL_SCANCODE_LEFT: case SDL_SCANCODE_A: return "left";
-        case SDL_SCANCODE_RIGHT: case SDL_SCANCODE_D: return "right";
-        case SDL_SCANCODE_SPACE: case SDL_SCANCODE_W: case SDL_SCANCODE_UP: return "jump";
-        case SDL_SCANCODE_DOWN: case SDL_SCANCODE_S: return "down";
-        case SDL_SCANCODE_ESCAPE: return "pause";
-        default: return nullptr;
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_A:
+            return "left";
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_D:
+            return "right";
+        case SDL_SCANCODE_SPACE:
+        case SDL_SCANCODE_W:
+        case SDL_SCANCODE_UP:
+            return "jump";
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_S:
+            return "down";
+        case SDL_SCANCODE_ESCAPE:
+            return "pause";
+        default:
+            return nullptr;
     }
 }
 
@@ -32,36 +43,58 @@ enum class Nav { None, Up, Down, Left, Right, Submit, Cancel };
 
 Nav KeyNav(SDL_Scancode sc) {
     switch (sc) {
-        case SDL_SCANCODE_UP: return Nav::Up;
-        case SDL_SCANCODE_DOWN: return Nav::Down;
-        case SDL_SCANCODE_LEFT: return Nav::Left;
-        case SDL_SCANCODE_RIGHT: return Nav::Right;
-        case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return Nav::Submit;
-        case SDL_SCANCODE_ESCAPE: return Nav::Cancel;
-        default: return Nav::None;
+        case SDL_SCANCODE_UP:
+            return Nav::Up;
+        case SDL_SCANCODE_DOWN:
+            return Nav::Down;
+        case SDL_SCANCODE_LEFT:
+            return Nav::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Nav::Right;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return Nav::Submit;
+        case SDL_SCANCODE_ESCAPE:
+            return Nav::Cancel;
+        default:
+            return Nav::None;
     }
 }
 
 Nav PadNav(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Nav::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Nav::Down;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Nav::Left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Nav::Right;
-        case SDL_CONTROLLER_BUTTON_A: return Nav::Submit;
-        case SDL_CONTROLLER_BUTTON_B: case SDL_CONTROLLER_BUTTON_START: return Nav::Cancel;
-        default: return Nav::None;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Nav::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Nav::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Nav::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Nav::Right;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Nav::Submit;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START:
+            return Nav::Cancel;
+        default:
+            return Nav::None;
     }
 }
 
 const char* PadName(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "left";
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "right";
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "down";
-        case SDL_CONTROLLER_BUTTON_A: return "jump";
-        case SDL_CONTROLLER_BUTTON_START: return "pause";
-        default: return nullptr;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "right";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return "down";
+        case SDL_CONTROLLER_BUTTON_A:
+            return "jump";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "pause";
+        default:
+            return nullptr;
     }
 }
 }  // namespace
@@ -96,13 +129,26 @@ bool InputRouter::Navigate(int source, const char* name, int nav, bool down) {
     // it, keeps its key: the keys always move the character in play.
     if (name && ui_.ControlTakesKey(name)) return false;
     switch (static_cast<Nav>(nav)) {
-        case Nav::Up: UiNavigator::Navigate(ui_, UiNavigator::Move::Up); break;
-        case Nav::Down: UiNavigator::Navigate(ui_, UiNavigator::Move::Down); break;
-        case Nav::Left: UiNavigator::Navigate(ui_, UiNavigator::Move::Left); break;
-        case Nav::Right: UiNavigator::Navigate(ui_, UiNavigator::Move::Right); break;
-        case Nav::Submit: UiNavigator::Submit(ui_); break;
-        case Nav::Cancel: UiNavigator::Cancel(ui_); break;
-        case Nav::None: break;
+        case Nav::Up:
+            UiNavigator::Navigate(ui_, UiNavigator::Move::Up);
+            break;
+        case Nav::Down:
+            UiNavigator::Navigate(ui_, UiNavigator::Move::Down);
+            break;
+        case Nav::Left:
+            UiNavigator::Navigate(ui_, UiNavigator::Move::Left);
+            break;
+        case Nav::Right:
+            UiNavigator::Navigate(ui_, UiNavigator::Move::Right);
+            break;
+        case Nav::Submit:
+            UiNavigator::Submit(ui_);
+            break;
+        case Nav::Cancel:
+            UiNavigator::Cancel(ui_);
+            break;
+        case Nav::None:
+            break;
     }
     held.push_back(source);
     return true;
@@ -160,9 +206,12 @@ void InputRouter::Handle(const SDL_Event& e) {
         case SDL_FINGERUP: {
             const int id = TouchPointerBase + static_cast<int>(e.tfinger.fingerId & 0xffff);
             const Vec2 p{e.tfinger.x * Screen::width(), e.tfinger.y * Screen::height()};
-            if (e.type == SDL_FINGERDOWN) ui_.PointerDown(id, p);
-            else if (e.type == SDL_FINGERUP) ui_.PointerUp(id, p);
-            else ui_.PointerMove(id, p);
+            if (e.type == SDL_FINGERDOWN)
+                ui_.PointerDown(id, p);
+            else if (e.type == SDL_FINGERUP)
+                ui_.PointerUp(id, p);
+            else
+                ui_.PointerMove(id, p);
             break;
         }
         case SDL_KEYDOWN:
@@ -189,9 +238,12 @@ void InputRouter::Handle(const SDL_Event& e) {
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
                 const Sint16 v = e.caxis.value;
                 int dir = impl_->stickDir;
-                if (v <= -StickOn) dir = -1;
-                else if (v >= StickOn) dir = 1;
-                else if (v > -StickOff && v < StickOff) dir = 0;
+                if (v <= -StickOn)
+                    dir = -1;
+                else if (v >= StickOn)
+                    dir = 1;
+                else if (v > -StickOff && v < StickOff)
+                    dir = 0;
                 if (dir != impl_->stickDir) {
                     if (impl_->stickDir != 0) Source(impl_->stickDir < 0 ? "left" : "right", false);
                     if (dir != 0) Source(dir < 0 ? "left" : "right", true);

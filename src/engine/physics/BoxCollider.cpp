@@ -14,6 +14,8 @@ void BoxCollider::SetOffset(Vec2 offset) {
     ShapeChanged();
 }
 
-void BoxCollider::BuildShapes(std::vector<ColliderShape>& out) const { out.push_back(ColliderShape::Box(offset_, size_)); }
+void BoxCollider::BuildShapes(std::vector<ColliderShape>& out) const {
+    out.push_back(ColliderShape::Box(offset_, size_));
+}
 
 }  // namespace hop

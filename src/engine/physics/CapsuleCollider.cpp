@@ -18,7 +18,7 @@ void CapsuleCollider::BuildShapes(std::vector<ColliderShape>& out) const {
     const bool up = vertical();
     const float r = (up ? size_.x : size_.y) * 0.5f;
     const float half = (up ? size_.y : size_.x) * 0.5f - r;  // centre to each cap centre
-    if (half <= 0.0f) {  // square size: just a circle
+    if (half <= 0.0f) {                                      // square size: just a circle
         out.push_back(ColliderShape::Circle(offset_, r));
         return;
     }

@@ -56,7 +56,7 @@ private:
     ColliderRec* rec_ = nullptr;
     bool trigger_ = false;
     bool oneWay_ = false;
-    float friction_ = 0.0f;    // default 0: walkers keep their speed
+    float friction_ = 0.0f;  // default 0: walkers keep their speed
     float bounciness_ = 0.0f;
 };
 

@@ -49,7 +49,8 @@ void ContactTracker::PreSolve(b2Contact* c, const b2Manifold*) {
     b2Fixture* plat = owA ? fa : fb;
     b2Fixture* other = owA ? fb : fa;
     b2AABB top, bottom;
-    plat->GetShape()->ComputeAABB(&top, plat->GetBody()->GetTransform(), owA ? c->GetChildIndexA() : c->GetChildIndexB());
+    plat->GetShape()->ComputeAABB(&top, plat->GetBody()->GetTransform(),
+                                  owA ? c->GetChildIndexA() : c->GetChildIndexB());
     other->GetShape()->ComputeAABB(&bottom, other->GetBody()->GetTransform(),
                                    owA ? c->GetChildIndexB() : c->GetChildIndexA());
     const float vy = other->GetBody()->GetLinearVelocity().y - plat->GetBody()->GetLinearVelocity().y;
@@ -108,7 +109,8 @@ void ContactTracker::Queue(const Touch& t, bool enter) {
     const bool contact = (t.key & 1u) != 0;
     Event e;
     e.pair = t;
-    e.kind = contact ? (enter ? Kind::ContactEnter : Kind::ContactExit) : (enter ? Kind::TriggerEnter : Kind::TriggerExit);
+    e.kind =
+        contact ? (enter ? Kind::ContactEnter : Kind::ContactExit) : (enter ? Kind::TriggerEnter : Kind::TriggerExit);
     e.serialA = t.a->serial;
     e.serialB = t.b->serial;
     e.bodyA = t.a->lastBodyObject;
@@ -190,10 +192,18 @@ void ContactTracker::DeliverSide(const Event& e, ColliderRec& self, ObjectId bod
             if (o->destroyed()) break;
             Component& c = *o->components()[i];
             switch (e.kind) {
-                case Kind::TriggerEnter: c.OnTriggerEnter(otherCollider); break;
-                case Kind::TriggerExit: c.OnTriggerExit(otherCollider); break;
-                case Kind::ContactEnter: c.OnContactEnter(otherCollider); break;
-                case Kind::ContactExit: c.OnContactExit(otherCollider); break;
+                case Kind::TriggerEnter:
+                    c.OnTriggerEnter(otherCollider);
+                    break;
+                case Kind::TriggerExit:
+                    c.OnTriggerExit(otherCollider);
+                    break;
+                case Kind::ContactEnter:
+                    c.OnContactEnter(otherCollider);
+                    break;
+                case Kind::ContactExit:
+                    c.OnContactExit(otherCollider);
+                    break;
             }
         }
     }

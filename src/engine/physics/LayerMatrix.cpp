@@ -2,9 +2,7 @@
 
 namespace hop {
 
-LayerMatrix::LayerMatrix() {
-    SetAll(true);
-}
+LayerMatrix::LayerMatrix() { SetAll(true); }
 
 void LayerMatrix::Set(int a, int b, bool on) {
     if (!Valid(a, b)) return;

@@ -43,7 +43,8 @@ public:
         : p_(p), mask_(mask), normal_(normal), out_(out) {}
     bool ReportFixture(b2Fixture* f) override {
         ColliderRec* r = RecOf(f);
-        if (InMask(r, mask_) && !Find(out_, r) && f->TestPoint(p_)) out_.push_back({r, 0.0f, FromB2(p_), normal_, true});
+        if (InMask(r, mask_) && !Find(out_, r) && f->TestPoint(p_))
+            out_.push_back({r, 0.0f, FromB2(p_), normal_, true});
         return true;
     }
 

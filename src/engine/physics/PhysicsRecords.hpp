@@ -19,13 +19,13 @@ struct BodyRec;
 struct ColliderRec {
     Collider* collider = nullptr;
     GameObject* object = nullptr;
-    uint32_t id = 0;       // logical id: stable across rebuilds and re-joins
-    uint32_t serial = 0;   // bumped on every leave, so queued entries can tell
+    uint32_t id = 0;      // logical id: stable across rebuilds and re-joins
+    uint32_t serial = 0;  // bumped on every leave, so queued entries can tell
     int layer = 0;
     bool inWorld = false;
     BodyRec* body = nullptr;
     std::vector<b2Fixture*> fixtures;
-    Affine toBody;         // object -> body space used by the current fixtures
+    Affine toBody;  // object -> body space used by the current fixtures
     // Who hears the exits owed after the collider left.
     ObjectId lastBodyObject{};
 };

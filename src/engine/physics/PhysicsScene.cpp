@@ -15,9 +15,12 @@ PhysicsScene* PhysicsScene::current_ = nullptr;
 namespace {
 b2BodyType ToB2(BodyType t) {
     switch (t) {
-        case BodyType::Dynamic: return b2_dynamicBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
     }
     return b2_staticBody;
 }
@@ -198,8 +201,10 @@ void PhysicsScene::Detach(ColliderRec& rec) {
     FixtureBuilder::Destroy(rec);
     std::erase(body->colliders, &rec);
     rec.body = nullptr;
-    if (!body->rb && body->colliders.empty()) DestroyBodyRec(body);
-    else FixtureBuilder::ApplyMass(*body);
+    if (!body->rb && body->colliders.empty())
+        DestroyBodyRec(body);
+    else
+        FixtureBuilder::ApplyMass(*body);
 }
 
 void PhysicsScene::DestroyBodyRec(BodyRec* body) {

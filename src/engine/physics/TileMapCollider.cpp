@@ -12,8 +12,7 @@ void TileMapCollider::SetGrid(const std::vector<bool>& solid, int width, int hei
 }
 
 void TileMapCollider::BuildShapes(std::vector<ColliderShape>& out) const {
-    for (const TileRect& r : rects_)
-        out.push_back(ColliderShape::Box(r.min + r.size * 0.5f, r.size));
+    for (const TileRect& r : rects_) out.push_back(ColliderShape::Box(r.min + r.size * 0.5f, r.size));
 }
 
 }  // namespace hop

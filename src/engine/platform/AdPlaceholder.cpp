@@ -60,8 +60,10 @@ AdPlaceholder& AdPlaceholder::Create(Scene& scene, double seconds, Ending ending
 
 void AdPlaceholder::OnFrame() {
     elapsed += Time::UnscaledDeltaTime();
-    if (elapsed >= seconds) End(AdShowCompletion::Completed);
-    else ShowCountdown();
+    if (elapsed >= seconds)
+        End(AdShowCompletion::Completed);
+    else
+        ShowCountdown();
 }
 
 AdPlaceholder::~AdPlaceholder() { ReleaseTime(); }

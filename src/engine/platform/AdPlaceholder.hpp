@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
 
-#include "engine/platform/AdService.hpp"
 #include "engine/Component.hpp"
 #include "engine/Ref.hpp"
+#include "engine/platform/AdService.hpp"
 
 namespace hop {
 

@@ -1,9 +1,5 @@
 #include "engine/platform/AnalyticsOutbox.hpp"
 
-#include "engine/FloatText.hpp"
-#include "engine/platform/SqliteFile.hpp"
-#include "engine/platform/WebStorage.hpp"
-
 #include <sqlite3.h>
 
 #include <charconv>
@@ -12,6 +8,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <nlohmann/json.hpp>
+
+#include "engine/FloatText.hpp"
+#include "engine/platform/SqliteFile.hpp"
+#include "engine/platform/WebStorage.hpp"
 
 namespace hop {
 namespace {
@@ -58,26 +58,25 @@ std::string AnalyticsOutbox::PathIn(const std::string& dataDir) { return dataDir
 std::unique_ptr<AnalyticsOutbox> AnalyticsOutbox::Open(const std::string& path, std::string* notice) {
     std::unique_ptr<AnalyticsOutbox> box(new AnalyticsOutbox());
     AnalyticsOutbox* b = box.get();
-    SqliteFile::Spec spec{
-        "analytics outbox",
-        "CREATE TABLE IF NOT EXISTS outbox ("
-        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-        " name TEXT NOT NULL,"
-        " \"values\" TEXT NOT NULL,"
-        " time TEXT NOT NULL)",
-        "SELECT id, name, \"values\", time FROM outbox LIMIT 1",
-        kPragmas,
-        "events of this session stay in memory",
-        "events of this session stay in memory",
-        [b](sqlite3* db) {
-            b->db_ = db;
-            return b->Prepare();
-        },
-        [b] {
-            sqlite3_finalize(b->insert_);
-            b->insert_ = nullptr;
-            b->db_ = nullptr;
-        }};
+    SqliteFile::Spec spec{"analytics outbox",
+                          "CREATE TABLE IF NOT EXISTS outbox ("
+                          " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                          " name TEXT NOT NULL,"
+                          " \"values\" TEXT NOT NULL,"
+                          " time TEXT NOT NULL)",
+                          "SELECT id, name, \"values\", time FROM outbox LIMIT 1",
+                          kPragmas,
+                          "events of this session stay in memory",
+                          "events of this session stay in memory",
+                          [b](sqlite3* db) {
+                              b->db_ = db;
+                              return b->Prepare();
+                          },
+                          [b] {
+                              sqlite3_finalize(b->insert_);
+                              b->insert_ = nullptr;
+                              b->db_ = nullptr;
+                          }};
     box->db_ = SqliteFile::Open(path, spec, box->path_, notice);
     box->Start();
     return box;

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include "engine/platform/WebStorage.hpp"
-
 #include <cstdlib>
+
+#include "engine/platform/WebStorage.hpp"
 
 namespace hop {
 

@@ -1,9 +1,9 @@
 #include "engine/platform/LocalAdService.hpp"
 
-#include "engine/platform/AdPlaceholder.hpp"
 #include "engine/Engine.hpp"
-#include "engine/platform/Settings.hpp"
 #include "engine/Time.hpp"
+#include "engine/platform/AdPlaceholder.hpp"
+#include "engine/platform/Settings.hpp"
 
 namespace hop {
 
@@ -74,8 +74,10 @@ void LocalAdService::Load(const std::string& id, AdListener* listener) {
     Later(loadDelay, [s, id, fails, listener] {
         if (auto st = s.lock()) st->loaded[id] = !fails;
         if (!listener) return;
-        if (fails) listener->OnAdFailedToLoad(id);
-        else listener->OnAdLoaded(id);
+        if (fails)
+            listener->OnAdFailedToLoad(id);
+        else
+            listener->OnAdLoaded(id);
     });
 }
 

@@ -1,13 +1,12 @@
 #include "engine/platform/SettingsStore.hpp"
 
-#include "engine/platform/WebStorage.hpp"
-
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "engine/platform/SqliteFile.hpp"
+#include "engine/platform/WebStorage.hpp"
 
 namespace hop {
 namespace {
@@ -37,14 +36,17 @@ std::string Text(sqlite3_stmt* st, int column) {
 }  // namespace
 
 SettingsStore::SettingsStore() {
-    spec_ = SqliteFile::Spec{
-        "settings file", kSchema, "SELECT key, is_int, int_value, string_value FROM settings LIMIT 1",
-        kPragmas, "progress of this session will not be saved", kUnsaved,
-        [this](sqlite3* db) {
-            db_ = db;
-            return Prepare();
-        },
-        [this] { Unprepare(); }};
+    spec_ = SqliteFile::Spec{"settings file",
+                             kSchema,
+                             "SELECT key, is_int, int_value, string_value FROM settings LIMIT 1",
+                             kPragmas,
+                             "progress of this session will not be saved",
+                             kUnsaved,
+                             [this](sqlite3* db) {
+                                 db_ = db;
+                                 return Prepare();
+                             },
+                             [this] { Unprepare(); }};
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, std::string* notice) {

@@ -10,8 +10,7 @@ namespace hop {
 
 Camera* Camera::Main() {
     for (Camera* c : All())
-        if (c->enabled() && c->owner() && c->gameObject().activeInHierarchy() && !c->gameObject().destroyed())
-            return c;
+        if (c->enabled() && c->owner() && c->gameObject().activeInHierarchy() && !c->gameObject().destroyed()) return c;
     return nullptr;
 }
 
@@ -30,8 +29,10 @@ Vec2 Camera::Confine(Vec2 wanted) const {
 }
 
 void Camera::Snap() {
-    if (GameObject* t = target.get()) follow_ = t->position() + offset;
-    else follow_ = gameObject().position();
+    if (GameObject* t = target.get())
+        follow_ = t->position() + offset;
+    else
+        follow_ = gameObject().position();
     placed_ = true;
     gameObject().SetPosition(Confine(follow_));
 }

@@ -9,9 +9,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "engine/render/SpriteAtlas.hpp"
 
@@ -50,25 +50,25 @@ namespace hop {
 namespace {
 // HOPSCAPE_FONT names a font file outright; otherwise fontconfig picks one.
 std::string LookUpFont() {
-        if (const char* forced = std::getenv("HOPSCAPE_FONT"); forced && *forced) return std::string(forced);
+    if (const char* forced = std::getenv("HOPSCAPE_FONT"); forced && *forced) return std::string(forced);
 #ifdef __EMSCRIPTEN__
-        // No fontconfig in the browser: the page ships the font.
-        return HOPSCAPE_WEB_FONT;
+    // No fontconfig in the browser: the page ships the font.
+    return HOPSCAPE_WEB_FONT;
 #else
-        if (!FcInit()) return std::string();
-        const std::pair<const char*, const char*> wanted[] = {
-            {"Nunito:weight=200", "Nunito"},
-            {"Varela Round", "Varela Round"},
-            {"M PLUS Rounded 1c:bold", "M PLUS Rounded 1c"},
-            {"DejaVu Sans:bold", "DejaVu Sans"},
-            {"sans-serif:bold", nullptr},
-        };
-        for (auto& [pattern, family] : wanted) {
-            std::string f = Match(pattern, family);
-            if (!f.empty()) return f;
-        }
-        std::fprintf(stderr, "hopscape: no font found through fontconfig; text is not drawn\n");
-        return std::string();
+    if (!FcInit()) return std::string();
+    const std::pair<const char*, const char*> wanted[] = {
+        {"Nunito:weight=200", "Nunito"},
+        {"Varela Round", "Varela Round"},
+        {"M PLUS Rounded 1c:bold", "M PLUS Rounded 1c"},
+        {"DejaVu Sans:bold", "DejaVu Sans"},
+        {"sans-serif:bold", nullptr},
+    };
+    for (auto& [pattern, family] : wanted) {
+        std::string f = Match(pattern, family);
+        if (!f.empty()) return f;
+    }
+    std::fprintf(stderr, "hopscape: no font found through fontconfig; text is not drawn\n");
+    return std::string();
 #endif
 }
 

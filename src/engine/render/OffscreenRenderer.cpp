@@ -40,7 +40,8 @@ void OffscreenRenderer::Render() {
 void OffscreenRenderer::RenderFloor() {
     if (!renderer_) return;
     if (!floor_) {
-        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
+        SDL_Surface* picture =
+            SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
         if (!picture) return;
         SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 90, 160, 220));
         floor_ = SDL_CreateTextureFromSurface(renderer_, picture);
@@ -56,7 +57,8 @@ void OffscreenRenderer::RenderFloor() {
 
 uint32_t OffscreenRenderer::PixelRGBA(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRGBA(row[x], surface_->format, &r, &g, &b, &a);
     return static_cast<uint32_t>(r) << 24 | static_cast<uint32_t>(g) << 16 | static_cast<uint32_t>(b) << 8 | a;

@@ -15,12 +15,12 @@
 #include "engine/render/SpriteCache.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TileMapRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiEventSystem.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
-#include "engine/ui/Canvas.hpp"
 
 namespace hop {
 namespace {
@@ -46,9 +46,11 @@ struct SceneRenderer::Batch {
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, uint32_t targetFormat)
-    : renderer_(renderer), targetFormat_(targetFormat ? targetFormat : SDL_PIXELFORMAT_ARGB8888),
+    : renderer_(renderer),
+      targetFormat_(targetFormat ? targetFormat : SDL_PIXELFORMAT_ARGB8888),
       atlas_(std::make_unique<SpriteAtlas>(renderer, targetFormat_)),
-      glyphs_(std::make_unique<GlyphCache>(*atlas_)), batch_(std::make_unique<Batch>()) {
+      glyphs_(std::make_unique<GlyphCache>(*atlas_)),
+      batch_(std::make_unique<Batch>()) {
     SDL_RendererInfo info{};
     copies_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
 }
@@ -93,15 +95,16 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
     if (copies_ && !flipX && !flipY && p[0].y == p[1].y && p[0].x == p[3].x && p[1].x > p[0].x && p[3].y > p[0].y) {
         Flush();
         const int srcW = std::max(1, static_cast<int>(std::lround(reg.w * uFill)));
-        SDL_Rect src{static_cast<int>(std::lround(reg.u0 * atlasW(reg.page))), static_cast<int>(std::lround(reg.v0 * atlasH(reg.page))),
-                     srcW, reg.h};
+        SDL_Rect src{static_cast<int>(std::lround(reg.u0 * atlasW(reg.page))),
+                     static_cast<int>(std::lround(reg.v0 * atlasH(reg.page))), srcW, reg.h};
         const float dw = p[1].x - p[0].x, dh = p[3].y - p[0].y;
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         // Drawn at its raster size (the usual case): snap to whole pixels so
         // the blit is unscaled; a scaled blit is many times slower.
         if (std::fabs(dw - src.w) <= 1.0f && std::fabs(dh - src.h) <= 1.0f) {
-            const SDL_Rect dst{static_cast<int>(std::lround(p[0].x)), static_cast<int>(std::lround(p[0].y)), src.w, src.h};
+            const SDL_Rect dst{static_cast<int>(std::lround(p[0].x)), static_cast<int>(std::lround(p[0].y)), src.w,
+                               src.h};
             // Opaque art at full alpha is a straight copy (the background,
             // ground tiles); the rest blends.
             const bool plain = reg.opaque && c.a == 255;
@@ -291,8 +294,8 @@ void SceneRenderer::SolidRect(float x0, float y0, float x1, float y1, Color colo
             solid_ = nullptr;
             solidW_ = width_;
             solidH_ = height_;
-            if (SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width_), std::max(1, height_), 32,
-                                                                     targetFormat_)) {
+            if (SDL_Surface* white =
+                    SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width_), std::max(1, height_), 32, targetFormat_)) {
                 SDL_FillRect(white, nullptr, SDL_MapRGB(white->format, 255, 255, 255));
                 solid_ = SDL_CreateTextureFromSurface(renderer_, white);
                 SDL_FreeSurface(white);
@@ -340,8 +343,9 @@ void SceneRenderer::DrawText(const UiRect& r) {
     };
     float width = 0;
     for (size_t i = 0; i < s.size();) width += static_cast<float>(glyphs_->Get(next(i), px).advance);
-    float x = t.align == UiText::Align::Left ? a.x : t.align == UiText::Align::Right ? b.x - width
-                                                                                     : (a.x + b.x - width) * 0.5f;
+    float x = t.align == UiText::Align::Left    ? a.x
+              : t.align == UiText::Align::Right ? b.x - width
+                                                : (a.x + b.x - width) * 0.5f;
     const float top = std::round((a.y + b.y - static_cast<float>(glyphs_->LineHeight(px))) * 0.5f);
     x = std::round(x);
     for (size_t i = 0; i < s.size();) {

@@ -95,7 +95,8 @@ const AtlasRegion& SpriteAtlas::Insert(uint64_t key, SDL_Surface* surface) {
         bool opaque = true;
         SDL_LockSurface(argb);
         for (int row = 0; row < argb->h && opaque; ++row) {
-            const auto* px = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + row * argb->pitch);
+            const auto* px =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + row * argb->pitch);
             for (int col = 0; col < argb->w; ++col)
                 if ((px[col] >> 24) != 0xff) {
                     opaque = false;
@@ -105,7 +106,8 @@ const AtlasRegion& SpriteAtlas::Insert(uint64_t key, SDL_Surface* surface) {
         SDL_UnlockSurface(argb);
         // Opaque art is stored as the target stores pixels: no conversion per copy.
         SDL_Surface* pixels = argb;
-        if (opaque && opaqueFormat_ != SDL_PIXELFORMAT_ARGB8888) pixels = SDL_ConvertSurfaceFormat(argb, opaqueFormat_, 0);
+        if (opaque && opaqueFormat_ != SDL_PIXELFORMAT_ARGB8888)
+            pixels = SDL_ConvertSurfaceFormat(argb, opaqueFormat_, 0);
         int page = -1, x = 0, y = 0;
         if (pixels && Place(pixels->w, pixels->h, opaque, page, x, y)) {
             SDL_Rect r{x, y, pixels->w, pixels->h};

@@ -17,7 +17,7 @@ namespace hop {
 struct AtlasRegion {
     int page = -1;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-    int w = 0, h = 0;  // pixels
+    int w = 0, h = 0;     // pixels
     bool opaque = false;  // no transparent pixel: may be copied without blending
 };
 

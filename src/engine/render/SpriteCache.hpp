@@ -13,10 +13,10 @@ namespace hop {
 // its size. Sizes are SVG px: 64 per world unit for world art, reference
 // canvas px for UI art.
 struct SpriteInfo {
-    std::string path;      // asset path as asked for
-    std::string svg;       // file contents, rasterised on demand
-    Vec2 size{64, 64};     // SVG px
-    bool ok = false;       // false: missing or broken, drawn as a placeholder
+    std::string path;   // asset path as asked for
+    std::string svg;    // file contents, rasterised on demand
+    Vec2 size{64, 64};  // SVG px
+    bool ok = false;    // false: missing or broken, drawn as a placeholder
     std::string error;
 };
 

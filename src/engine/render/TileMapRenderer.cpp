@@ -9,8 +9,10 @@ namespace hop {
 void TileMapRenderer::SetTile(int x, int y, Sprite sprite) {
     for (auto it = cells_.begin(); it != cells_.end(); ++it)
         if (it->x == x && it->y == y) {
-            if (sprite) it->sprite = sprite;
-            else cells_.erase(it);
+            if (sprite)
+                it->sprite = sprite;
+            else
+                cells_.erase(it);
             return;
         }
     if (sprite) cells_.push_back({x, y, sprite});

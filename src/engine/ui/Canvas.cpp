@@ -54,7 +54,8 @@ float Canvas::ScaleFor(Vec2 ref, float m, float w, float h) {
 }
 
 float Canvas::Scale() const {
-    return ScaleFor(referenceResolution, match, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    return ScaleFor(referenceResolution, match, static_cast<float>(Screen::width()),
+                    static_cast<float>(Screen::height()));
 }
 
 Vec2 Canvas::Size() const {

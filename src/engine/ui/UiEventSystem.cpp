@@ -132,8 +132,10 @@ void UiEventSystem::PointerDown(int id, Vec2 screen) {
     if (Find(id)) return;
     focused = nullptr;
     UiButton* b = HitTest(screen);
-    if (b && b->interactable) Press(*b, id);
-    else pointers_.push_back({id, nullptr});  // held, but sliding onto a button presses nothing
+    if (b && b->interactable)
+        Press(*b, id);
+    else
+        pointers_.push_back({id, nullptr});  // held, but sliding onto a button presses nothing
 }
 
 void UiEventSystem::PointerMove(int id, Vec2 screen) {

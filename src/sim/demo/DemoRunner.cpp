@@ -16,10 +16,22 @@ void DemoRunner::Wire(UiButton& left, UiButton& right, UiButton& jump) {
     // so both are never held together.
     UiButton* l = &left;
     UiButton* r = &right;
-    left.AddPressListener([this, r] { movingLeft = true; r->interactable = false; });
-    left.AddReleaseListener([this, r] { movingLeft = false; r->interactable = true; });
-    right.AddPressListener([this, l] { movingRight = true; l->interactable = false; });
-    right.AddReleaseListener([this, l] { movingRight = false; l->interactable = true; });
+    left.AddPressListener([this, r] {
+        movingLeft = true;
+        r->interactable = false;
+    });
+    left.AddReleaseListener([this, r] {
+        movingLeft = false;
+        r->interactable = true;
+    });
+    right.AddPressListener([this, l] {
+        movingRight = true;
+        l->interactable = false;
+    });
+    right.AddReleaseListener([this, l] {
+        movingRight = false;
+        l->interactable = true;
+    });
     jump.AddPressListener([this] { jumpHeld = true; });
     jump.AddReleaseListener([this] { jumpHeld = false; });
 }

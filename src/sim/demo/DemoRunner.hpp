@@ -11,10 +11,10 @@ class UiButton;
 // "jump", with its own simple arc (no physics body needed for a test scene).
 class DemoRunner : public Component {
 public:
-    static constexpr float RunSpeed = 6.0f;     // world units per second
-    static constexpr float JumpSpeed = 11.0f;   // world units per second
-    static constexpr float Gravity = -25.0f;    // world units per second squared
-    static constexpr float GroundY = -3.75f;    // the origin's height when standing
+    static constexpr float RunSpeed = 6.0f;    // world units per second
+    static constexpr float JumpSpeed = 11.0f;  // world units per second
+    static constexpr float Gravity = -25.0f;   // world units per second squared
+    static constexpr float GroundY = -3.75f;   // the origin's height when standing
 
     void Wire(UiButton& left, UiButton& right, UiButton& jump);
     void OnStep() override;

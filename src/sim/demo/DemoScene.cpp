@@ -7,8 +7,6 @@
 #include "engine/Time.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "sim/demo/DemoCounter.hpp"
-#include "sim/demo/DemoRunner.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraConfiner.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
@@ -21,6 +19,8 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
+#include "sim/demo/DemoCounter.hpp"
+#include "sim/demo/DemoRunner.hpp"
 
 namespace hop {
 namespace {
