@@ -7,7 +7,14 @@
 
 namespace hop {
 namespace {
-const char* TypeName(MapProperty::Type t) {
+std::string Number(double x) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", x);
+    return buf;
+}
+}  // namespace
+
+const char* KindRegistry::TypeName(MapProperty::Type t) {
     switch (t) {
         case MapProperty::Type::Int:
             return "int";
@@ -19,12 +26,6 @@ const char* TypeName(MapProperty::Type t) {
             return "string";
     }
 }
-std::string Number(double x) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", x);
-    return buf;
-}
-}  // namespace
 
 void KindRegistry::Register(ObjectKind kind) {
     std::string name = kind.name;

@@ -18,6 +18,9 @@ public:
 
     // Checks an object's properties against its kind: unknown names, wrong
     // types and missing required ones are errors; defaults fill the rest.
+    // "int", "float", "bool" or "string", as maps and the editor name them.
+    static const char* TypeName(MapProperty::Type type);
+
     static bool Check(const ObjectKind& kind, const MapObject& object, MapProperties& values, std::string& error);
 
 private:

@@ -27,18 +27,6 @@ nlohmann::ordered_json Value(const MapProperty& p) {
             return p.stringValue;
     }
 }
-const char* TypeName(MapProperty::Type t) {
-    switch (t) {
-        case MapProperty::Type::Int:
-            return "int";
-        case MapProperty::Type::Float:
-            return "float";
-        case MapProperty::Type::Bool:
-            return "bool";
-        default:
-            return "string";
-    }
-}
 }  // namespace
 
 std::string KindCatalog::Json(const KindRegistry& kinds) {
@@ -48,7 +36,7 @@ std::string KindCatalog::Json(const KindRegistry& kinds) {
         for (const PropertySpec& spec : kind.properties) {
             nlohmann::ordered_json p;
             p["name"] = spec.name;
-            p["type"] = TypeName(spec.type);
+            p["type"] = KindRegistry::TypeName(spec.type);
             p["default"] = Value(spec.defaultValue);
             if (spec.min) p["min"] = Short(*spec.min);
             if (spec.max) p["max"] = Short(*spec.max);
