@@ -30,7 +30,6 @@
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/render/SceneRenderer.hpp"
-#include "engine/ui/UiEventSystem.hpp"
 #include "game/GameContext.hpp"
 #include "levels/LevelLoader.hpp"
 #include "levels/TiledMap.hpp"
@@ -107,17 +106,7 @@ void BM_LevelFrameAgainstFloor(benchmark::State& state) {
         for (long frame = 0; frame < 60L * 300; ++frame) {
             const GameObject* player = GameObjects::Instance ? GameObjects::Instance->Player.get() : nullptr;
             if (player && player->position().x >= targetX) break;
-            while (next < script->events.size() && script->events[next].step <= static_cast<long>(Time::StepIndex())) {
-                const auto& e = script->events[next++];
-                if (UiEventSystem* ui = UiEventSystem::Instance()) {
-                    if (e.action == InputScript::Action::Press)
-                        ui->PressNamed(e.button);
-                    else if (e.action == InputScript::Action::Release)
-                        ui->ReleaseNamed(e.button);
-                    else
-                        ui->ClickNamed(e.button);
-                }
-            }
+            script->ApplyDue(next, static_cast<long>(Time::StepIndex()));
             engine.RunFrame(1.0 / 60.0);
         }
         for (int i = 0; i < 30; ++i) {  // warm: every sprite and glyph rasterised

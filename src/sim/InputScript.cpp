@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/ui/UiEventSystem.hpp"
 #include "sim/ScriptFile.hpp"
 
 namespace hop {
@@ -107,6 +108,25 @@ std::optional<InputScript> InputScript::FromLines(const std::vector<ScriptLines:
 
 std::string InputScript::Format(long step, const std::string& button, Action action) {
     return std::to_string(step) + " " + (action == Action::Release ? "-" : "") + button;
+}
+
+void InputScript::ApplyDue(size_t& next, long step) const {
+    UiEventSystem* ui = UiEventSystem::Instance();
+    for (; next < events.size() && events[next].step <= step; ++next) {
+        if (!ui) continue;
+        const Event& e = events[next];
+        switch (e.action) {
+            case Action::Press:
+                ui->PressNamed(e.button);
+                break;
+            case Action::Release:
+                ui->ReleaseNamed(e.button);
+                break;
+            case Action::Click:
+                ui->ClickNamed(e.button);
+                break;
+        }
+    }
 }
 
 }  // namespace hop

@@ -30,6 +30,11 @@ public:
     // Every event word, held buttons with their release ("left, -left").
     static std::vector<std::string> EventWords();
 
+    // Presses, releases and clicks every event at or before `step` from
+    // `next` on, and moves `next` past them: events for step S go in before
+    // step S runs.
+    void ApplyDue(size_t& next, long step) const;
+
     std::vector<Event> events;  // sorted by step, then by line
 
 private:

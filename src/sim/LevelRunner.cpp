@@ -21,7 +21,6 @@
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
-#include "engine/ui/UiEventSystem.hpp"
 #include "flow/GameOverController.hpp"
 #include "flow/LevelCompleteController.hpp"
 #include "flow/Scores.hpp"
@@ -37,22 +36,6 @@ namespace hop {
 namespace {
 // A whole level: 300 shown seconds of 61 steps each, plus a little.
 constexpr long kDefaultSteps = 300L * 61 + 500;
-
-void Apply(const InputScript::Event& e) {
-    UiEventSystem* ui = UiEventSystem::Instance();
-    if (!ui) return;
-    switch (e.action) {
-        case InputScript::Action::Press:
-            ui->PressNamed(e.button);
-            break;
-        case InputScript::Action::Release:
-            ui->ReleaseNamed(e.button);
-            break;
-        case InputScript::Action::Click:
-            ui->ClickNamed(e.button);
-            break;
-    }
-}
 
 // "LevelN" for a level number, or for a map file named LevelN.tmj; other
 // files play as level 1.
@@ -197,8 +180,7 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
             long frames = 0;
             while (static_cast<long>(Time::StepIndex()) < steps && frames++ < maxFrames) {
                 // Events for step S go in before step S runs.
-                while (next < script.events.size() && script.events[next].step <= static_cast<long>(Time::StepIndex()))
-                    Apply(script.events[next++]);
+                script.ApplyDue(next, static_cast<long>(Time::StepIndex()));
                 const uint64_t before = Time::StepIndex();
                 engine.RunFrame(1.0 / 60.0);
                 for (uint64_t s = before; s < Time::StepIndex() && trace; ++s) {

@@ -96,16 +96,7 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
                 runOnAt = 0;
                 RunOn(now, a);
             }
-            while (ev < script.events.size() && script.events[ev].step <= static_cast<long>(Time::StepIndex())) {
-                auto& e = script.events[ev++];
-                auto* ui = UiEventSystem::Instance();
-                if (e.action == InputScript::Action::Press)
-                    ui->PressNamed(e.button);
-                else if (e.action == InputScript::Action::Release)
-                    ui->ReleaseNamed(e.button);
-                else
-                    ui->ClickNamed(e.button);
-            }
+            script.ApplyDue(ev, static_cast<long>(Time::StepIndex()));
             engine.RunFrame(1.0 / 60.0);
             GameObject* p = GameObjects::Instance ? GameObjects::Instance->Player.get() : nullptr;
             if (!p) break;
