@@ -27,19 +27,31 @@ fits, and a role: "play" (a rhythm group), "chest-way", "chest-skill",
 CHARS = {
     "g": "Gem", "c": "Chest", "w": "Walker", "h": "Hedgehog", "b": "Block", "u": "BlueBug", "r": "RedBug",
     "C": "Crocodile", "s": "Spring", "x": "Saw", "^": "Nails", "m": "MovingNails",
+    "t": "Turtle", "v": "BirdVertical", "y": "BirdHorizontal", "k": "FallingBlock", "f": "FallingStone",
+    "l": "LifePickup", "a": "PineapplePickup",
 }
-TERRAIN = {"#": "ground", "B": "block", "P": "platform", "=": "bridge"}
+# Plain, life and shield blocks: a Block with that content.
+BLOCKS = {"o": "none", "L": "life", "S": "shield"}
+TERRAIN = {"#": "ground", "B": "block", "P": "platform", "=": "bridge", "H": "hidden"}
 ALL = ("forest", "desert", "castle")
 OUTDOOR = ("forest", "desert")
+THEMES = ("forest", "desert", "snow", "candy", "cave", "castle")
+
+
+def beats(intro, develop, twist, conclude):
+    return [("Introduce", intro), ("Develop", develop), ("Twist", twist), ("Conclude", conclude)]
 
 
 class Chunk:
     def __init__(self, name, art, difficulty, themes=ALL, role="play", vars=None, kinds=None, note="", paths=None,
-                 base=None):
+                 base=None, objects=None, rects=None):
         self.name, self.difficulty, self.themes, self.role, self.note = name, difficulty, themes, role, note
-        # paths: (kind, [(dx, dy), ...]) polylines, dy from the entry surface;
+        # paths: (kind, [(dx, dy), ...]) or (kind, points, {props}) polylines, dy from the entry surface;
+        # objects: (kind, dx, dy, {props}) points with fields the drawing cannot carry;
+        # rects: (kind, dx, dy_top, w, h, {props}) rectangles (special areas, triggers);
         # base: the ground top the chunk must enter at (springs: the lowest ground).
         self.paths, self.base = paths or [], base
+        self.objects, self.rects = objects or [], rects or []
         self.vars = vars or {}
         self.rows = [r for r in art.strip("\n").split("\n")]
         width = max(len(r) for r in self.rows)
@@ -58,7 +70,9 @@ class Chunk:
         used = {CHARS[ch] for r in self.rows for ch in r if ch in CHARS}
         for options in self.vars.values():
             used |= {CHARS[ch] for ch in options if ch in CHARS}
-        used |= {kind for kind, _ in self.paths}
+        used |= {CHARS.get(ch) or "Block" for r in self.rows for ch in r if ch in BLOCKS}
+        used |= {p[0] for p in self.paths} | {o[0] for o in self.objects} | {r[0] for r in self.rects}
+        used.discard(None)
         self.kinds = sorted(set(kinds or []) | used)
 
     def _top(self, col):
@@ -523,4 +537,23 @@ LIBRARY = [
 """, 2, role="chest-curious", note="a chest resting on a brick ceiling"),
 ]
 
-BY_NAME = {c.name: c for c in LIBRARY}
+
+def _theme_libraries():
+    """Chunks of the other themes live in chunks_<theme>.py beside this file,
+    each with a LIBRARY list of its own."""
+    import glob
+    import importlib
+    import os
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = []
+    for path in sorted(glob.glob(os.path.join(here, "chunks_*.py"))):
+        out += importlib.import_module(os.path.basename(path)[:-3]).LIBRARY
+    return out
+
+
+LIBRARY += _theme_libraries()
+BY_NAME = {}
+for _c in LIBRARY:
+    if _c.name in BY_NAME:
+        raise ValueError(f"two chunks are called {_c.name}")
+    BY_NAME[_c.name] = _c

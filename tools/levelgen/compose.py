@@ -39,15 +39,18 @@ def theme_of(n):
 
 
 def target_length(n):
+    if n > 40:
+        return int(270 + (n - 40) * 30 / 60)
     return int(150 + (n - 6) * 120 / 34)
 
 
 def target_gems(n):
+    if n > 40:
+        return int(100 + (n - 40) * 30 / 60)
     return int(40 + (n - 6) * 60 / 34)
 
 
-def beats(intro, develop, twist, conclude):
-    return [("Introduce", intro), ("Develop", develop), ("Twist", twist), ("Conclude", conclude)]
+beats = chunks.beats
 
 
 PLANS = {
@@ -165,6 +168,23 @@ PLANS = {
 }
 
 
+def _more_plans():
+    """Plans of later levels live in plans_*.py beside this file, each with a
+    PLANS dict of its own."""
+    import glob
+    import importlib
+    out = {}
+    for path in sorted(glob.glob(os.path.join(HERE, "plans_*.py"))):
+        for n, plan in importlib.import_module(os.path.basename(path)[:-3]).PLANS.items():
+            if n in PLANS or n in out:
+                raise ValueError(f"level {n} is planned twice ({os.path.basename(path)})")
+            out[n] = plan
+    return out
+
+
+PLANS.update(_more_plans())
+
+
 def registered_kinds():
     """Kind names declared in the source (`return {"Name", ...}` in *Kind.cpp)."""
     names = set()
@@ -225,12 +245,18 @@ class Composer:
                 self.map.point(kind, x + 0.5, top - 0.5, moveSpeed=float(self.walker_speed))
             elif ch == "b":
                 self.map.point("Block", x + 0.5, top - 0.5, type=2, content="gems")
+            elif ch in chunks.BLOCKS:
+                self.map.point("Block", x + 0.5, top - 0.5, content=chunks.BLOCKS[ch])
             elif ch in chunks.CHARS:
                 self.map.point(chunks.CHARS[ch], x + 0.5, top - 0.5)
-        for kind, points in chunk.paths:
+        for kind, points, *props in chunk.paths:
             (px, py), rest = points[0], points[1:]
             self.map.polyline(kind, self.x + px, self.s + py, [(qx - px, qy - py) for qx, qy in points],
-                              speed=2.0)
+                              **(props[0] if props else {"speed": 2.0}))
+        for kind, dx, dy, props in chunk.objects:
+            self.map.point(kind, self.x + dx, self.s + dy, **props)
+        for kind, dx, dy, w, h, props in chunk.rects:
+            self.map.rect(kind, self.x + dx, self.s + dy, w, h, **props)
         self.placed.append((beat, chunk.name, self.x))
         self.x += chunk.width
         self.s += chunk.exit
@@ -385,7 +411,7 @@ def table():
             "| Chunks | Slack |",
             "|---|---|---|---|---|---|---|---|---|"]
     seen = set()
-    for n in range(1, 41):
+    for n in range(1, 101):
         path = os.path.join(LEVELS, f"Level{n}.tmj")
         if not os.path.exists(path):
             rows.append(f"| {n} | {theme_of(n)} | not built yet | | | | | | |")

@@ -15,6 +15,7 @@ LAYERS = [
     ("Blocks", "GroundBlock", "block"),
     ("Platforms", "GroundPlatform", "platform"),
     ("Bridges", "GroundBridge", "bridge"),
+    ("Hidden", None, "hidden"),  # a hidden layer: drawn over the player, never solid
 ]
 
 
@@ -83,12 +84,16 @@ class Map:
                     continue
                 if kind == "ground":
                     tile = "ground_fill" if self.cells.get((x, top + 1)) == "ground" else "ground_top"
+                elif kind == "hidden":
+                    tile = "ground_fill"
                 else:
                     tile = kind
                 data[r * self.width + c] = gid[tile]
+            if physics is None and not any(data):
+                continue
             layers.append({"id": len(layers) + 1, "name": name, "type": "tilelayer", "width": self.width,
                            "height": self.height, "x": 0, "y": 0, "opacity": 1, "visible": True, "data": data,
-                           "properties": [_prop("layer", physics)]})
+                           "properties": [_prop("layer", physics)] if physics else [_prop("hidden", True)]})
         objects = []
         for i, o in enumerate(self.objects, start=1):
             j = {"id": i, "name": "", "type": o["type"], "x": round((o["x"] - self.ox) * TILE, 3),
