@@ -207,7 +207,7 @@ class Composer:
         self.x, self.s = -9, -4
         self.rests = []   # (x0, x1, top) of each rest's floor, for the gems
         self.placed = []  # (beat, chunk name, x)
-        self.hardness = min(1.0, max(0.0, (n - 4) / 12 if n < 20 else (n - 19) / 10))
+        self.hardness = plan.get("hardness", min(1.0, max(0.0, (n - 4) / 12 if n < 20 else (n - 19) / 10)))
         self.walker_speed = round(min(1.5 + 0.06 * (n - 6), 2.5), 2)
         self.kinds = kinds = registered_kinds()
         self.usable = lambda c: self.theme in c.themes and all(k in kinds for k in c.kinds)
