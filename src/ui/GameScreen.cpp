@@ -37,17 +37,18 @@ constexpr float CounterIcon = 40.0f;
 constexpr Vec2 ShieldBarAt{30.0f, -150.0f};
 constexpr Vec2 ShieldBarSize{220.0f, 28.0f};
 
-constexpr Vec2 PauseAt{-24.0f, -20.0f};
-constexpr float PauseSize = 76.0f;
-constexpr Vec2 TimerAt{-116.0f, -24.0f};
+constexpr float TouchMin = PanelWidgets::TouchMin;
+constexpr Vec2 PauseAt{-24.0f, -16.0f};
+constexpr float PauseSize = TouchMin;
+constexpr Vec2 TimerAt{-126.0f, -24.0f};
 constexpr Vec2 TimerSize{150.0f, 60.0f};
 constexpr float BoostSize = 96.0f;
 constexpr float BoostGap = 108.0f;
 constexpr Vec2 BoostsAt{-30.0f, -110.0f};  // below the timer and pause
 
-constexpr Vec2 ProgressAt{-45.0f, -28.0f};
+constexpr Vec2 ProgressAt{-80.0f, -28.0f};
 constexpr Vec2 ProgressSize{260.0f, 32.0f};
-constexpr Vec2 PercentAt{140.0f, -22.0f};
+constexpr Vec2 PercentAt{100.0f, -22.0f};
 constexpr Vec2 PercentSize{90.0f, 44.0f};
 constexpr Vec2 HealthAt{0.0f, -76.0f};
 constexpr Vec2 HealthSize{300.0f, 28.0f};
@@ -61,8 +62,11 @@ constexpr Vec2 ShootAt{-210.0f, 40.0f};
 constexpr float ShootSize = 130.0f;
 constexpr Vec2 DownAt{-50.0f, 214.0f};  // over the jump button, under the thumb that jumps
 constexpr float DownSize = 130.0f;
-constexpr Vec2 ToggleAt{0.0f, 24.0f};
-constexpr float ToggleSize = 64.0f;
+// In the top bar beside the progress, where no thumb rests.
+constexpr Vec2 ToggleAt{210.0f, -14.0f};
+constexpr float ToggleSize = TouchMin;
+// The thumb controls let the threats behind them show through.
+constexpr Color ControlTint{1.0f, 1.0f, 1.0f, 0.7f};
 
 constexpr Vec2 BannerAt{0.0f, 60.0f};  // clear of the boost row at 16:9
 constexpr Vec2 BannerSize{560.0f, 140.0f};
@@ -179,7 +183,8 @@ FirstLevelTutorial& BuildTutorial(Scene& scene, GameObject& root) {
     // The overlay is itself the button: a tap anywhere moves on.
     GameObject& o = PanelWidgets::FullScreen(scene, root, "tutorial", {0.5f, 0.5f});
     o.Add<UiImage>(Sprite{}, Color{0.08f, 0.06f, 0.1f, 0.45f});
-    o.Add<UiButton>(GameScreen::TutorialBinding);
+    // The arrows keep driving the character under it; Enter or Space move on.
+    o.Add<UiButton>(GameScreen::TutorialBinding).passKeys = true;
     // Children in the order the tutorial relies on: the hint text is child 3.
     const float arrowLift = 14.0f;
     PanelWidgets::Image(
@@ -252,8 +257,10 @@ GameScreen::Elements GameScreen::Build(Scene& scene) {
     ui.banner = &BuildBanner(scene, text);
 
     // Outside the groups it hides, or it would hide itself.
-    ui.toggle = &PanelWidgets::Button(scene, root, ToggleBinding, "sprites/ui/button_toggle.svg", {0.5f, 0}, ToggleAt,
+    ui.toggle = &PanelWidgets::Button(scene, root, ToggleBinding, "sprites/ui/button_toggle.svg", {0.5f, 1}, ToggleAt,
                                       {ToggleSize, ToggleSize});
+    for (UiButton* control : {ui.left, ui.right, ui.jump, ui.shoot, ui.down})
+        control->gameObject().Get<UiImage>()->color = ControlTint;
     auto& toggle = ui.toggle->gameObject().Add<UIController>();
     toggle.progressBar = ui.progressBar;
     toggle.topLeft = ui.topLeft;

@@ -49,7 +49,7 @@ void GameShopPanel::Build(Scene& scene, GameObject& screen, ShopControllerGame& 
         shop.ShopPauseImages[static_cast<size_t>(p)] = Ref<GameObject>(&picture);
 
         UiButton& buy = W::Button(scene, window, "shop-buy-" + std::to_string(p), "sprites/ui/button_green.svg", Centre,
-                                  {x, -100}, {200, 80});
+                                  {x, -100}, {200, W::TouchMin});
         W::Image(scene, buy.gameObject(), "Gem", "sprites/ui/gem_icon.svg", Centre, {-56, 4}, {32, 32});
         shop.ShopPauseTexts[static_cast<size_t>(p)] =
             Ref<UiText>(&W::Text(scene, buy.gameObject(), "Cost", "0", 28.0f, Centre, {20, 4}, {120, 50}, W::White));
@@ -60,7 +60,7 @@ void GameShopPanel::Build(Scene& scene, GameObject& screen, ShopControllerGame& 
     }
 
     UiButton& close = W::IconButton(scene, window, "shop-exit", "sprites/ui/button_red.svg",
-                                    "sprites/ui/icon_close.svg", Centre, {350, 190}, {72, 72});
+                                    "sprites/ui/icon_close.svg", Centre, {350, 190}, {W::TouchMin, W::TouchMin});
     close.cancel = true;
     Ref<ShopControllerGame> target(&shop);
     close.AddClickListener([target] {

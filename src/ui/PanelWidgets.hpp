@@ -21,6 +21,10 @@ public:
     static constexpr Color Ink{0.169f, 0.133f, 0.2f, 1.0f};
     static constexpr Color White{1, 1, 1, 1};
     static constexpr Color Dim{0, 0, 0, 0.55f};  // the cover behind a panel's window
+    // The smallest side of an in-level touch target: 7 mm on a 6-inch phone
+    // of 21:9, the narrowest common phone, whose 720 canvas units stand 60 mm
+    // tall (12 units a millimetre), with a little to spare.
+    static constexpr float TouchMin = 88.0f;
 
     static GameObject& Group(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor = {0.5f, 0.5f},
                              Vec2 position = {}, Vec2 size = {0, 0});
