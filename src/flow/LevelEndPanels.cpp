@@ -37,7 +37,7 @@ GameOverListener& BuildGameOver(Scene& scene, GameObject& screen, GameObject& pl
     GameObject& owner = PanelWidgets::FullScreen(scene, screen, "GameOver");
     owner.Add<AdMobController>();
     auto& listener = owner.Add<GameOverListener>();
-    GameObject& panel = PanelWidgets::FullScreen(scene, owner, "GameOverPanel");
+    GameObject& panel = PanelWidgets::Fit(PanelWidgets::FullScreen(scene, owner, "GameOverPanel"));
     // Children in the order the listener counts them.
     PanelWidgets::Window(scene, panel, {720, 500});                                                              // 0
     PanelWidgets::Text(scene, panel, "Title", "Game over", 64, Centre, {0, 170}, {600, 80}, PanelWidgets::Ink);  // 1
@@ -76,7 +76,7 @@ LevelCompleteListener& BuildLevelComplete(Scene& scene, GameObject& screen, Game
     GameObject& owner = PanelWidgets::FullScreen(scene, screen, "LevelComplete");
     auto& listener = owner.Add<LevelCompleteListener>();
     owner.Add<LevelButtonController>();
-    GameObject& panel = PanelWidgets::FullScreen(scene, owner, "LevelCompletePanel");
+    GameObject& panel = PanelWidgets::Fit(PanelWidgets::FullScreen(scene, owner, "LevelCompletePanel"));
     PanelWidgets::Window(scene, panel, {720, 500});
     PanelWidgets::Text(scene, panel, "Title", "Level complete!", 60, Centre, {0, 170}, {640, 80}, PanelWidgets::Ink);
     auto* scores = player.Get<Scores>();
@@ -107,7 +107,7 @@ LevelCompleteListener& BuildLevelComplete(Scene& scene, GameObject& screen, Game
 }
 
 void BuildRatePrompt(Scene& scene, GameObject& screen, GameObject& player) {
-    GameObject& panel = PanelWidgets::FullScreen(scene, screen, "RatePanel");
+    GameObject& panel = PanelWidgets::Fit(PanelWidgets::FullScreen(scene, screen, "RatePanel"));
     PanelWidgets::Window(scene, panel, {720, 420});
     PanelWidgets::Text(scene, panel, "Title", "Enjoying the game?", 52, Centre, {0, 120}, {640, 70}, PanelWidgets::Ink);
     PanelWidgets::Text(scene, panel, "Text", "Rate it for 1500 gems", 34, Centre, {0, 40}, {640, 50},

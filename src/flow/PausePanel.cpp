@@ -35,7 +35,7 @@ void PausePanel::Build(Scene& scene, GameObject& screen, GameObject& player, UiB
     pause.pausePanel = &panel;
     // The backdrop takes every tap meant for the controls behind it.
     W::FullScreen(scene, panel, "Backdrop").Add<UiImage>(Sprite{}, Color{0.05f, 0.03f, 0.1f, 0.55f});
-    GameObject& card = W::Group(scene, panel, "Card", Centre, {0, 0}, {560, 500});
+    GameObject& card = W::Fit(W::Group(scene, panel, "Card", Centre, {0, 0}, {560, 500}));
     W::Image(scene, card, "Frame", "sprites/ui/panel.svg", Centre, {0, 0}, {560, 500});
     W::Text(scene, card, "Title", "PAUSED", 54.0f, Centre, {0, 192}, {400, 70}, W::Ink);
 

@@ -67,7 +67,8 @@ bool MenuScene::Build(Scene& scene, std::string& error) {
     loader.fadePanelGame = &fadeGame;
     loader.toActivate.emplace_back(&fadeGame.gameObject());
 
-    W::Text(scene, canvas, "Title", "HOPSCAPE", 92.0f, {0.5f, 1.0f}, {0, -110}, {900, 120}, W::White);
+    W::Fit(
+        W::Text(scene, canvas, "Title", "HOPSCAPE", 92.0f, {0.5f, 1.0f}, {0, -110}, {900, 120}, W::White).gameObject());
     auto& shop = popupObject.Add<ShopControllerLevels>();
     BuildThemes(scene, canvas, popup);
 
@@ -78,10 +79,12 @@ bool MenuScene::Build(Scene& scene, std::string& error) {
     UiButton& players = W::IconButton(scene, canvas, "players", "sprites/ui/level_button.svg",
                                       "sprites/ui/icon_players.svg", {0.5f, 0}, {0, 90}, {110, 110});
     OnClick(players, popup, [](Popup& p) { p.ShowPlayersPanel(); });
+    // The settings pop-up opens beside its gear over a backdrop; the gear
+    // stays above that backdrop, so a second press closes it as before.
+    MenuPopups::BuildSettings(scene, canvas, popup);
     UiButton& settings = W::IconButton(scene, canvas, "settings", "sprites/ui/level_button.svg",
                                        "sprites/ui/icon_settings.svg", {0.5f, 0}, {150, 90}, {110, 110});
     OnClick(settings, popup, [](Popup& p) { p.OnSettingsClick(); });
-    MenuPopups::BuildSettings(scene, canvas, popup);
 
     // Everything below opens over the dimming backdrop, which takes the
     // taps meant for the menu behind it.
@@ -111,7 +114,7 @@ bool MenuScene::Build(Scene& scene, std::string& error) {
 }
 
 void MenuScene::BuildThemes(Scene& scene, GameObject& canvas, Popup& popup) {
-    GameObject& row = W::Group(scene, canvas, "Themes", Centre, {0, 10}, {1000, 200});
+    GameObject& row = W::Fit(W::Group(scene, canvas, "Themes", Centre, {0, 10}, {1000, 200}));
     for (int t = 0; t < Popup::ThemeCount; ++t) {
         const float x = -396.0f + 198.0f * static_cast<float>(t);
         UiButton& b = W::Button(scene, row, "theme-" + std::to_string(t), ThemeSprites[t], Centre, {x, 10}, {184, 115});
@@ -128,7 +131,7 @@ void MenuScene::BuildThemes(Scene& scene, GameObject& canvas, Popup& popup) {
 }
 
 void MenuScene::BuildLevelsPanel(Scene& scene, GameObject& canvas, Popup& popup) {
-    GameObject& panel = W::Group(scene, canvas, "panelLevels", Centre, {0, 0}, {660, 660});
+    GameObject& panel = W::Fit(W::Group(scene, canvas, "panelLevels", Centre, {0, 0}, {660, 660}));
     std::string error;
     auto& animator = panel.Add<Animator>(AnimatorController::Load("anim/panel.json", error));
     animator.realTime = true;
@@ -166,7 +169,7 @@ void MenuScene::BuildStartPanel(Scene& scene, GameObject& canvas) {
     UiButton& button = tap.Add<UiButton>("start");
     button.cancel = true;
     OnClick(button, ctrl, [](MenuCtrl& m) { m.CloseStartPanel(); });
-    GameObject& card = W::Group(scene, panel, "Card", Centre, {0, 0}, {640, 400});
+    GameObject& card = W::Fit(W::Group(scene, panel, "Card", Centre, {0, 0}, {640, 400}));
     W::Image(scene, card, "Frame", "sprites/ui/panel.svg", Centre, {0, 0}, {640, 400});
     W::Text(scene, card, "Title", "HOPSCAPE", 84.0f, Centre, {0, 90}, {600, 110}, W::Ink);
     W::Image(scene, card, "Hero", "sprites/player/Bramo/idle_0.svg", Centre, {-210, -40}, {96, 144});

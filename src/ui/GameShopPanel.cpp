@@ -26,7 +26,7 @@ void GameShopPanel::Build(Scene& scene, GameObject& screen, ShopControllerGame& 
     panel.Add<UiImage>(Sprite{}, Color{0.0f, 0.0f, 0.0f, 0.45f});
     shop.ShopPanel = Ref<GameObject>(&panel);
 
-    GameObject& window = W::Group(scene, panel, "Window", Centre, {0, 0}, {760, 440});
+    GameObject& window = W::Fit(W::Group(scene, panel, "Window", Centre, {0, 0}, {760, 440}));
     window.Add<UiImage>(Sprite::Load("sprites/ui/panel.svg"));
     W::Text(scene, window, "Title", "SHOP", 48.0f, Centre, {0, 168}, {400, 60}, W::Ink);
 

@@ -80,6 +80,16 @@ UiButton& PanelWidgets::PanelButton(Scene& scene, GameObject& parent, const std:
     return b;
 }
 
+UiText& PanelWidgets::Badge(Scene& scene, GameObject& parent, const std::string& text, Vec2 corner, Vec2 position) {
+    UiImage& pill = Image(scene, parent, "Badge", "sprites/ui/counter_pill.svg", corner, position, {62, 36});
+    return Text(scene, pill.gameObject(), "Text", text, 26.0f, {0.5f, 0.5f}, {0, 1}, {62, 36}, White);
+}
+
+GameObject& PanelWidgets::Fit(GameObject& o) {
+    if (UiRect* r = o.Get<UiRect>()) r->fitToCanvas = true;
+    return o;
+}
+
 void PanelWidgets::Window(Scene& scene, GameObject& panel, Vec2 size) {
     GameObject& backdrop = FullScreen(scene, panel, "Backdrop");
     backdrop.Add<UiImage>(Sprite{}, Dim);

@@ -53,6 +53,12 @@ public:
     // A dim cover over the level holding a panel's cream window: one child
     // of the panel, so the panel's own children keep their places.
     static void Window(Scene& scene, GameObject& panel, Vec2 size);
+    // A small dark pill with a white label: a count or a package size at a
+    // corner of a button, clear of its icon. Pivot and anchor are `corner`.
+    static UiText& Badge(Scene& scene, GameObject& parent, const std::string& text, Vec2 corner, Vec2 position);
+    // Scales `o` by the smaller of the screen's width and height ratios to
+    // the reference, so a panel laid out for 1280 x 720 fits every shape.
+    static GameObject& Fit(GameObject& o);
 
     PanelWidgets() = delete;
 };
