@@ -39,8 +39,9 @@ GameOverListener& BuildGameOver(Scene& scene, GameObject& screen, GameObject& pl
     auto& listener = owner.Add<GameOverListener>();
     GameObject& panel = PanelWidgets::Fit(PanelWidgets::FullScreen(scene, owner, "GameOverPanel"));
     // Children in the order the listener counts them.
-    PanelWidgets::Window(scene, panel, {720, 500});                                                              // 0
-    PanelWidgets::Text(scene, panel, "Title", "Game over", 64, Centre, {0, 170}, {600, 80}, PanelWidgets::Ink);  // 1
+    PanelWidgets::Window(scene, panel, {720, 500});  // 0
+    PanelWidgets::Display(PanelWidgets::Text(scene, panel, "Title", "Game over", 64, Centre, {0, 170}, {600, 80},
+                                             PanelWidgets::Ink));  // 1
     UiButton& reload =
         PanelWidgets::PanelButton(scene, panel, "reload", "sprites/ui/button.svg", "sprites/ui/icon_reload.svg", "", 30,
                                   Centre, {-70, -170}, {110, 110});  // 2
@@ -49,8 +50,8 @@ GameOverListener& BuildGameOver(Scene& scene, GameObject& screen, GameObject& pl
                                   Centre, {70, -170}, {110, 110});                                 // 3
     GameObject& wallet = PanelWidgets::Group(scene, panel, "Wallet", Centre, {0, 95}, {300, 60});  // 4
     PanelWidgets::Image(scene, wallet, "Gem", "sprites/ui/gem_icon.svg", Centre, {-60, 0}, {48, 48});
-    UiText& walletText =
-        PanelWidgets::Text(scene, wallet, "Gems", "0", 40, Centre, {30, 0}, {160, 60}, PanelWidgets::Ink);
+    UiText& walletText = PanelWidgets::Display(
+        PanelWidgets::Text(scene, wallet, "Gems", "0", 40, Centre, {30, 0}, {160, 60}, PanelWidgets::Ink));
     UiButton& video =
         PanelWidgets::PanelButton(scene, panel, "continue-video", "sprites/ui/button_green.svg",
                                   "sprites/ui/icon_play.svg", "Watch a video", 30, Centre, {0, 0}, {420, 110});  // 5
@@ -78,7 +79,8 @@ LevelCompleteListener& BuildLevelComplete(Scene& scene, GameObject& screen, Game
     owner.Add<LevelButtonController>();
     GameObject& panel = PanelWidgets::Fit(PanelWidgets::FullScreen(scene, owner, "LevelCompletePanel"));
     PanelWidgets::Window(scene, panel, {720, 500});
-    PanelWidgets::Text(scene, panel, "Title", "Level complete!", 60, Centre, {0, 170}, {640, 80}, PanelWidgets::Ink);
+    PanelWidgets::Display(PanelWidgets::Text(scene, panel, "Title", "Level complete!", 60, Centre, {0, 170}, {640, 80},
+                                             PanelWidgets::Ink));
     auto* scores = player.Get<Scores>();
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * 130.0f;
@@ -89,7 +91,8 @@ LevelCompleteListener& BuildLevelComplete(Scene& scene, GameObject& screen, Game
     }
     UiImage& gem = PanelWidgets::Image(scene, panel, "Gem", "sprites/ui/gem_icon.svg", Centre, {-50, -45}, {64, 64});
     gem.color = {1, 1, 1, 0};
-    UiText& score = PanelWidgets::Text(scene, panel, "Score", "", 52, Centre, {40, -45}, {200, 70}, PanelWidgets::Ink);
+    UiText& score = PanelWidgets::Display(
+        PanelWidgets::Text(scene, panel, "Score", "", 52, Centre, {40, -45}, {200, 70}, PanelWidgets::Ink));
     UiButton& home = PanelWidgets::PanelButton(scene, panel, "home", "sprites/ui/button.svg",
                                                "sprites/ui/icon_home.svg", "", 30, Centre, {-90, -165}, {110, 110});
     UiButton& next = PanelWidgets::PanelButton(scene, panel, "next", "sprites/ui/button_green.svg",
@@ -109,7 +112,8 @@ LevelCompleteListener& BuildLevelComplete(Scene& scene, GameObject& screen, Game
 void BuildRatePrompt(Scene& scene, GameObject& screen, GameObject& player) {
     GameObject& panel = PanelWidgets::Fit(PanelWidgets::FullScreen(scene, screen, "RatePanel"));
     PanelWidgets::Window(scene, panel, {720, 420});
-    PanelWidgets::Text(scene, panel, "Title", "Enjoying the game?", 52, Centre, {0, 120}, {640, 70}, PanelWidgets::Ink);
+    PanelWidgets::Display(PanelWidgets::Text(scene, panel, "Title", "Enjoying the game?", 52, Centre, {0, 120},
+                                             {640, 70}, PanelWidgets::Ink));
     PanelWidgets::Text(scene, panel, "Text", "Rate it for 1500 gems", 34, Centre, {0, 40}, {640, 50},
                        PanelWidgets::Ink);
     UiButton& rate = PanelWidgets::PanelButton(scene, panel, "rate", "sprites/ui/button_green.svg",

@@ -13,6 +13,7 @@
 #include "player/PlayerSkinController.hpp"
 #include "ui/PanelWidgets.hpp"
 #include "ui/Popup.hpp"
+#include "ui/PriceTag.hpp"
 #include "ui/ShopControllerLevels.hpp"
 
 namespace hop {
@@ -86,7 +87,7 @@ void MenuPopups::BuildSettings(Scene& scene, GameObject& canvas, Popup& popup) {
 void MenuPopups::BuildShop(Scene& scene, GameObject& canvas, Popup& popup, ShopControllerLevels& shop) {
     GameObject& panel = AnimatedPanel(scene, canvas, "panelShop", {1040, 584});
     popup.panelShop = &panel;
-    W::Text(scene, panel, "Title", "SHOP", 56.0f, Centre, {0, 236}, {400, 70}, W::Ink);
+    W::Display(W::Text(scene, panel, "Title", "SHOP", 56.0f, Centre, {0, 236}, {400, 70}, W::Ink));
 
     const char* icons[BoostTypeCount] = {"sprites/ui/icon_life.svg", "sprites/ui/icon_pineapple.svg",
                                          "sprites/ui/icon_shield.svg", "sprites/ui/icon_checkpoint.svg"};
@@ -95,6 +96,9 @@ void MenuPopups::BuildShop(Scene& scene, GameObject& canvas, Popup& popup, ShopC
                                                          &popup.gemsCheckPoint};
     void (ShopController::*buy[BoostTypeCount])(int) = {&ShopController::ShopLife, &ShopController::ShopAnanas,
                                                         &ShopController::ShopShield, &ShopController::ShopCheckPoint};
+    const ShopController::Table* tables[BoostTypeCount] = {&ShopController::lifeCost, &ShopController::ananasCost,
+                                                           &ShopController::shieldCost,
+                                                           &ShopController::checkPointCost};
     for (int t = 0; t < BoostTypeCount; ++t) {
         const float y = 128.0f - 116.0f * static_cast<float>(t);
         GameObject& row = W::Group(scene, panel, std::string("Row-") + keys[t], Centre, {0, y}, {980, 108});
@@ -102,14 +106,18 @@ void MenuPopups::BuildShop(Scene& scene, GameObject& canvas, Popup& popup, ShopC
         W::Image(scene, row, "Icon", icons[t], Centre, {-430, 0}, {64, 64});
         W::Text(scene, row, "x", "x", 30.0f, Centre, {-362, -4}, {30, 40}, W::Ink);
         shop.BoostTexts[static_cast<size_t>(t)] =
-            &W::Text(scene, row, "Count", "0", 38.0f, Centre, {-320, 0}, {70, 50}, W::Ink);
+            &W::Display(W::Text(scene, row, "Count", "0", 38.0f, Centre, {-320, 0}, {70, 50}, W::Ink));
         for (int p = 0; p < 3; ++p) {
             const float x = -150.0f + 240.0f * static_cast<float>(p);
             UiButton& b = W::Button(scene, row, std::string("buy-") + keys[t] + "-" + std::to_string(p),
                                     "sprites/ui/button_green.svg", Centre, {x, 0}, {220, 88});
             W::Image(scene, b.gameObject(), "Gem", "sprites/ui/gem_icon.svg", Centre, {-44, 4}, {34, 34});
-            (*costs[t])[static_cast<size_t>(p)] =
-                &W::Text(scene, b.gameObject(), "Cost", "0", 30.0f, Centre, {26, 4}, {110, 50}, W::White);
+            UiText& cost = W::Text(scene, b.gameObject(), "Cost", "0", 30.0f, Centre, {26, 4}, {110, 50}, W::White);
+            (*costs[t])[static_cast<size_t>(p)] = &cost;
+            auto& tag = b.gameObject().Add<PriceTag>();
+            tag.label = Ref<UiText>(&cost);
+            const ShopController::Table* table = tables[t];
+            tag.price = [table, p] { return (*table)[static_cast<size_t>(p)]; };
             // What the package gives, on a badge at the button's corner.
             W::Badge(scene, b.gameObject(), "+" + std::to_string(ShopController::boosts[static_cast<size_t>(p)]),
                      {0, 1}, {-14, 16});
@@ -127,7 +135,7 @@ void MenuPopups::BuildShop(Scene& scene, GameObject& canvas, Popup& popup, ShopC
 void MenuPopups::BuildPlayers(Scene& scene, GameObject& canvas, Popup& popup) {
     GameObject& panel = AnimatedPanel(scene, canvas, "panelPlayers", {1040, 560});
     popup.panelPlayers = &panel;
-    W::Text(scene, panel, "Title", "PLAYERS", 52.0f, Centre, {0, 222}, {500, 66}, W::Ink);
+    W::Display(W::Text(scene, panel, "Title", "PLAYERS", 52.0f, Centre, {0, 222}, {500, 66}, W::Ink));
     GameObject& items = W::Group(scene, panel, "Items", Centre, {0, -30}, {980, 400});
     // On an object that is always active: the panel entries are refreshed on
     // its set-up, before the panel is first shown.

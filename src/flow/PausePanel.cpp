@@ -37,7 +37,7 @@ void PausePanel::Build(Scene& scene, GameObject& screen, GameObject& player, UiB
     W::FullScreen(scene, panel, "Backdrop").Add<UiImage>(Sprite{}, Color{0.05f, 0.03f, 0.1f, 0.55f});
     GameObject& card = W::Fit(W::Group(scene, panel, "Card", Centre, {0, 0}, {560, 500}));
     W::Image(scene, card, "Frame", "sprites/ui/panel.svg", Centre, {0, 0}, {560, 500});
-    W::Text(scene, card, "Title", "PAUSED", 54.0f, Centre, {0, 192}, {400, 70}, W::Ink);
+    W::Display(W::Text(scene, card, "Title", "PAUSED", 54.0f, Centre, {0, 192}, {400, 70}, W::Ink));
 
     UiButton& reload = W::IconButton(scene, card, "reload", "sprites/ui/level_button.svg", "sprites/ui/icon_reload.svg",
                                      Centre, {-160, 80}, {110, 110});
@@ -73,7 +73,8 @@ void PausePanel::Build(Scene& scene, GameObject& screen, GameObject& player, UiB
         UiButton& b = W::Button(scene, card, names[t], "sprites/ui/boost_button.svg", Centre,
                                 {-171.0f + 114.0f * static_cast<float>(t), -170}, {90, 90});
         W::Image(scene, b.gameObject(), "Icon", icons[t], Centre, {0, 0}, {60, 60});
-        UiText& count = W::Text(scene, b.gameObject(), "Count", "", 24.0f, {1, 0}, {-10, 12}, {40, 30}, W::Ink);
+        // The stock on a badge at the lower right, off the icon.
+        UiText& count = W::Badge(scene, b.gameObject(), "", {1, 0}, {10, -8});
         W::Image(scene, b.gameObject(), "Empty", "sprites/ui/boost_empty.svg", {1, 1}, {-12, -12}, {30, 30})
             .gameObject()
             .SetActive(false);

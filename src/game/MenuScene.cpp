@@ -67,8 +67,8 @@ bool MenuScene::Build(Scene& scene, std::string& error) {
     loader.fadePanelGame = &fadeGame;
     loader.toActivate.emplace_back(&fadeGame.gameObject());
 
-    W::Fit(
-        W::Text(scene, canvas, "Title", "HOPSCAPE", 92.0f, {0.5f, 1.0f}, {0, -110}, {900, 120}, W::White).gameObject());
+    W::Fit(W::Display(W::Text(scene, canvas, "Title", "HOPSCAPE", 92.0f, {0.5f, 1.0f}, {0, -110}, {900, 120}, W::White))
+               .gameObject());
     auto& shop = popupObject.Add<ShopControllerLevels>();
     BuildThemes(scene, canvas, popup);
 
@@ -101,7 +101,7 @@ bool MenuScene::Build(Scene& scene, std::string& error) {
     wallet.Get<UiRect>()->pivot = {0, 1};
     W::Image(scene, wallet, "Chip", "sprites/ui/toast.svg", Centre, {0, 0}, {220, 64}, Color{0, 0, 0, 0.35f});
     W::Image(scene, wallet, "Gem", "sprites/ui/gem_icon.svg", {0, 0.5f}, {38, 0}, {48, 48});
-    shop.TextGems = &W::Text(scene, wallet, "TextGems", "0", 36.0f, {0, 0.5f}, {66, 0}, {146, 56});
+    shop.TextGems = &W::Display(W::Text(scene, wallet, "TextGems", "0", 36.0f, {0, 0.5f}, {66, 0}, {146, 56}));
 
     ToastController::Create(scene, canvas);
     BuildStartPanel(scene, canvas);
@@ -148,7 +148,8 @@ void MenuScene::BuildLevelsPanel(Scene& scene, GameObject& canvas, Popup& popup)
         UiButton& b = W::Button(scene, panel, "slot-" + std::to_string(j + 1), "sprites/ui/level_locked.svg", Centre,
                                 {x, y}, {102, 102});
         popup.levelButtons.emplace_back(&b);
-        UiText& label = W::Text(scene, b.gameObject(), "Number", "", 40.0f, Centre, {0, 10}, {100, 60}, W::White);
+        UiText& label =
+            W::Display(W::Text(scene, b.gameObject(), "Number", "", 40.0f, Centre, {0, 10}, {100, 60}, W::White));
         label.SetEnabled(false);
         popup.levelTexts.emplace_back(&label);
     }
@@ -171,7 +172,7 @@ void MenuScene::BuildStartPanel(Scene& scene, GameObject& canvas) {
     OnClick(button, ctrl, [](MenuCtrl& m) { m.CloseStartPanel(); });
     GameObject& card = W::Fit(W::Group(scene, panel, "Card", Centre, {0, 0}, {640, 400}));
     W::Image(scene, card, "Frame", "sprites/ui/panel.svg", Centre, {0, 0}, {640, 400});
-    W::Text(scene, card, "Title", "HOPSCAPE", 84.0f, Centre, {0, 90}, {600, 110}, W::Ink);
+    W::Display(W::Text(scene, card, "Title", "HOPSCAPE", 84.0f, Centre, {0, 90}, {600, 110}, W::Ink));
     W::Image(scene, card, "Hero", "sprites/player/Bramo/idle_0.svg", Centre, {-210, -40}, {96, 144});
     W::Image(scene, card, "Play", "sprites/ui/icon_play.svg", Centre, {0, -50}, {110, 110},
              Color{0.36f, 0.78f, 0.35f, 1});

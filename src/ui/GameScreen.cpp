@@ -93,8 +93,8 @@ UiText& AlignedText(Scene& scene, GameObject& parent, const char* name, const ch
 UiText& Counter(Scene& scene, GameObject& parent, const char* name, const char* icon, const char* start, Vec2 at) {
     UiImage& pill = PanelWidgets::Image(scene, parent, name, "sprites/ui/counter_pill.svg", {0, 1}, at, CounterSize);
     PanelWidgets::Image(scene, pill.gameObject(), "icon", icon, {0, 0.5f}, {8, 0}, {CounterIcon, CounterIcon});
-    return AlignedText(scene, pill.gameObject(), "count", start, {1, 0.5f}, {-14, 0}, {70, CounterSize.y}, 34.0f,
-                       UiText::Align::Right);
+    return PanelWidgets::Display(AlignedText(scene, pill.gameObject(), "count", start, {1, 0.5f}, {-14, 0},
+                                             {70, CounterSize.y}, 34.0f, UiText::Align::Right));
 }
 
 void BuildTopLeft(Scene& scene, GameObject& group, GameScreen::Elements& ui) {
@@ -120,8 +120,8 @@ void BuildTopRight(Scene& scene, GameObject& group, GameScreen::Elements& ui) {
     UiImage& timer =
         PanelWidgets::Image(scene, group, "timer", "sprites/ui/counter_pill.svg", {1, 1}, TimerAt, TimerSize);
     PanelWidgets::Image(scene, timer.gameObject(), "icon", "sprites/ui/icon_clock.svg", {0, 0.5f}, {8, 0}, {44, 44});
-    ui.timeText = &AlignedText(scene, timer.gameObject(), "time", "300", {1, 0.5f}, {-14, 0}, {90, TimerSize.y}, 38.0f,
-                               UiText::Align::Right);
+    ui.timeText = &PanelWidgets::Display(AlignedText(scene, timer.gameObject(), "time", "300", {1, 0.5f}, {-14, 0},
+                                                     {90, TimerSize.y}, 38.0f, UiText::Align::Right));
     // The boosts rely on each button's children: 0 icon, 1 stock label,
     // 2 the empty-stock indicator.
     for (int t = 0; t < BoostTypeCount; ++t) {
@@ -136,6 +136,7 @@ void BuildTopRight(Scene& scene, GameObject& group, GameScreen::Elements& ui) {
         UiImage& badge =
             PanelWidgets::Image(scene, o, "count", "sprites/ui/counter_pill.svg", {1, 0}, {8, -6}, {46, 32});
         auto& count = badge.gameObject().Add<UiText>("", 26.0f);
+        count.display = true;
         ui.boosts.texts[static_cast<size_t>(t)] = &count;
         PanelWidgets::Image(scene, o, "empty", "sprites/ui/boost_empty.svg", {1, 1}, {6, 6}, {40, 40})
             .gameObject()
@@ -151,8 +152,8 @@ void BuildProgress(Scene& scene, GameObject& group, GameScreen::Elements& ui) {
         PanelWidgets::Image(scene, frame.gameObject(), "fill", "sprites/ui/bar_fill.svg", {0, 0}, {0, 0}, ProgressSize);
     fill.fillAmount = 0.0f;
     ui.progressImage = &fill;
-    ui.progressText =
-        &AlignedText(scene, group, "percent", "0 %", {0.5f, 1}, PercentAt, PercentSize, 32.0f, UiText::Align::Left);
+    ui.progressText = &PanelWidgets::Display(
+        AlignedText(scene, group, "percent", "0 %", {0.5f, 1}, PercentAt, PercentSize, 32.0f, UiText::Align::Left));
 }
 
 void BuildHealthBar(Scene& scene, GameObject& group) {
@@ -170,8 +171,8 @@ StartingLevel& BuildBanner(Scene& scene, GameObject& group) {
     UiImage& banner =
         PanelWidgets::Image(scene, group, "banner", "sprites/ui/banner.svg", {0.5f, 0.5f}, BannerAt, BannerSize);
     GameObject& o = banner.gameObject();
-    UiText& text = AlignedText(scene, o, "level", "LEVEL", {0.5f, 0.5f}, {0, 4}, {BannerSize.x - 120, 80}, 60.0f,
-                               UiText::Align::Center);
+    UiText& text = PanelWidgets::Display(AlignedText(scene, o, "level", "LEVEL", {0.5f, 0.5f}, {0, 4},
+                                                     {BannerSize.x - 120, 80}, 60.0f, UiText::Align::Center));
     text.color = PanelWidgets::Ink;
     auto& starting = o.Add<StartingLevel>();
     starting.levelText = Ref<UiText>(&text);

@@ -39,7 +39,13 @@ UiText& PanelWidgets::Text(Scene& scene, GameObject& parent, const std::string& 
     GameObject& o = Group(scene, parent, name, anchor, position, size);
     auto& t = o.Add<UiText>(text, fontSize);
     t.color = color;
+    if (color == White) t.outline = Ink;
     return t;
+}
+
+UiText& PanelWidgets::Display(UiText& text) {
+    text.display = true;
+    return text;
 }
 
 UiButton& PanelWidgets::Button(Scene& scene, GameObject& parent, const std::string& binding, const std::string& sprite,
@@ -82,7 +88,7 @@ UiButton& PanelWidgets::PanelButton(Scene& scene, GameObject& parent, const std:
 
 UiText& PanelWidgets::Badge(Scene& scene, GameObject& parent, const std::string& text, Vec2 corner, Vec2 position) {
     UiImage& pill = Image(scene, parent, "Badge", "sprites/ui/counter_pill.svg", corner, position, {62, 36});
-    return Text(scene, pill.gameObject(), "Text", text, 26.0f, {0.5f, 0.5f}, {0, 1}, {62, 36}, White);
+    return Display(Text(scene, pill.gameObject(), "Text", text, 26.0f, {0.5f, 0.5f}, {0, 1}, {62, 36}, White));
 }
 
 GameObject& PanelWidgets::Fit(GameObject& o) {

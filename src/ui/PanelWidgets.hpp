@@ -33,8 +33,12 @@ public:
     static GameObject& FullScreen(Scene& scene, GameObject& parent, const std::string& name, Vec2 pivot = {0.5f, 0.5f});
     static UiImage& Image(Scene& scene, GameObject& parent, const std::string& name, const std::string& sprite,
                           Vec2 anchor, Vec2 position, Vec2 size, Color color = {});
+    // White text gets an ink outline: it stays readable on the pale sky
+    // and on light buttons.
     static UiText& Text(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
                         float fontSize, Vec2 anchor, Vec2 position, Vec2 size, Color color = White);
+    // Titles and counters use the rounded display face.
+    static UiText& Display(UiText& text);
     // A button with a picture; `binding` is the name keys and scripted runs
     // press it by.
     static UiButton& Button(Scene& scene, GameObject& parent, const std::string& binding, const std::string& sprite,
