@@ -19,6 +19,7 @@
 #include "ui/AdMobController.hpp"
 #include "ui/PanelWidgets.hpp"
 #include "ui/RateController.hpp"
+#include "ui/TintFaces.hpp"
 
 namespace hop {
 namespace {
@@ -87,6 +88,13 @@ LevelCompleteListener& BuildLevelComplete(Scene& scene, GameObject& screen, Game
         UiImage& star = PanelWidgets::Image(scene, panel, "Star" + std::to_string(i + 1), "sprites/ui/star_full.svg",
                                             Centre, {x, i == 1 ? 70.0f : 55.0f}, {110, 110});
         star.color = {0, 0, 0, 1};
+        // The score tints a star white once earned; until then the empty
+        // star shows in its place.
+        UiImage& empty = PanelWidgets::Image(scene, star.gameObject(), "Empty", "sprites/ui/star_empty.svg", {0, 0},
+                                             {0, 0}, {110, 110});
+        auto& faces = star.gameObject().Add<TintFaces>();
+        faces.imageIsOnFace = true;
+        faces.offFace = Ref<GameObject>(&empty.gameObject());
         if (scores) scores->starImages[static_cast<size_t>(i)] = Ref<UiImage>(&star);
     }
     UiImage& gem = PanelWidgets::Image(scene, panel, "Gem", "sprites/ui/gem_icon.svg", Centre, {-50, -45}, {64, 64});

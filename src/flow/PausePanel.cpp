@@ -11,6 +11,7 @@
 #include "engine/ui/UiText.hpp"
 #include "flow/Pause.hpp"
 #include "ui/PanelWidgets.hpp"
+#include "ui/TintFaces.hpp"
 
 namespace hop {
 namespace {
@@ -23,6 +24,26 @@ void OnClick(UiButton& button, Pause& pause, F f) {
     button.AddClickListener([p, f] {
         if (Pause* target = p.get()) f(*target);
     });
+}
+// A sound or music switch with the menu's faces: green with its icon when
+// on, red with the icon struck through when off. The pause tints the
+// button's own image green or red; that tint picks the face.
+UiButton& Switch(Scene& scene, GameObject& card, const std::string& binding, const char* icon, Vec2 at) {
+    constexpr Vec2 size{104, 104};
+    UiButton& b = W::Button(scene, card, binding, "sprites/ui/switch.svg", Centre, at, size);
+    GameObject& o = b.gameObject();
+    auto face = [&](const char* name, const char* sprite, bool struck) {
+        UiImage& f = W::Image(scene, o, name, sprite, Centre, {0, 0}, size);
+        const float side = size.y * 0.7f;
+        W::Image(scene, f.gameObject(), "Icon", icon, Centre, {0, 2}, {side, side});
+        if (struck) W::Image(scene, f.gameObject(), "Slash", "sprites/ui/icon_slash.svg", Centre, {0, 2}, {side, side});
+        return Ref<GameObject>(&f.gameObject());
+    };
+    auto& faces = o.Add<TintFaces>();
+    faces.onColour = Pause::COLOR_ENABLED;
+    faces.onFace = face("On", "sprites/ui/button_green.svg", false);
+    faces.offFace = face("Off", "sprites/ui/button_red.svg", true);
+    return b;
 }
 }  // namespace
 
@@ -50,13 +71,10 @@ void PausePanel::Build(Scene& scene, GameObject& screen, GameObject& player, UiB
                                    Centre, {160, 80}, {110, 110});
     OnClick(home, pause, [](Pause& p) { p.Home(); });
 
-    // The switches are tinted green (on) or red (off) by the pause.
-    UiButton& sound = W::IconButton(scene, card, "pause-sound", "sprites/ui/switch.svg", "sprites/ui/icon_sound.svg",
-                                    Centre, {-70, -48}, {96, 96});
+    UiButton& sound = Switch(scene, card, "pause-sound", "sprites/ui/icon_sound.svg", {-70, -48});
     OnClick(sound, pause, [](Pause& p) { p.SoundClick(); });
     pause.soundButtonPause = &sound.gameObject();
-    UiButton& music = W::IconButton(scene, card, "pause-music", "sprites/ui/switch.svg", "sprites/ui/icon_music.svg",
-                                    Centre, {70, -48}, {96, 96});
+    UiButton& music = Switch(scene, card, "pause-music", "sprites/ui/icon_music.svg", {70, -48});
     OnClick(music, pause, [](Pause& p) { p.MusicClick(); });
     pause.musicButtonPause = &music.gameObject();
 

@@ -131,20 +131,25 @@ void MenuScene::BuildThemes(Scene& scene, GameObject& canvas, Popup& popup) {
 }
 
 void MenuScene::BuildLevelsPanel(Scene& scene, GameObject& canvas, Popup& popup) {
-    GameObject& panel = W::Fit(W::Group(scene, canvas, "panelLevels", Centre, {0, 0}, {660, 660}));
+    GameObject& panel = W::Fit(W::Group(scene, canvas, "panelLevels", Centre, {0, 0}, {660, 710}));
     std::string error;
     auto& animator = panel.Add<Animator>(AnimatorController::Load("anim/panel.json", error));
     animator.realTime = true;
-    W::Image(scene, panel, "Frame", "sprites/ui/panel.svg", Centre, {0, 0}, {660, 660});
+    W::Image(scene, panel, "Frame", "sprites/ui/panel.svg", Centre, {0, 0}, {660, 710});
     popup.panelLevels = &panel;
-    popup.themeImageLevelsPanel = &W::Image(scene, panel, "Theme", ThemeSprites[0], Centre, {0, 238}, {208, 130});
+    popup.themeImageLevelsPanel = &W::Image(scene, panel, "Theme", ThemeSprites[0], Centre, {0, 250}, {208, 130});
     for (int s = 0; s < 4; ++s)
         popup.starsSprites[static_cast<size_t>(s)] =
             Sprite::Load("sprites/ui/level_button_" + std::to_string(s) + ".svg");
     popup.lockedSprite = Sprite::Load("sprites/ui/level_locked.svg");
+    popup.comingSprite = Sprite::Load("sprites/ui/level_soon.svg");
+    UiText& note = W::Text(scene, panel, "ComingNote", "More levels are coming soon!", 28.0f, Centre, {0, -306},
+                           {560, 40}, W::Ink);
+    note.gameObject().SetActive(false);
+    popup.comingNote = &note.gameObject();
     for (int j = 0; j < Popup::LevelsPerTheme; ++j) {
         const float x = -228.0f + 114.0f * static_cast<float>(j % 5);
-        const float y = 112.0f - 114.0f * static_cast<float>(j / 5);
+        const float y = 122.0f - 114.0f * static_cast<float>(j / 5);
         UiButton& b = W::Button(scene, panel, "slot-" + std::to_string(j + 1), "sprites/ui/level_locked.svg", Centre,
                                 {x, y}, {102, 102});
         popup.levelButtons.emplace_back(&b);
@@ -154,7 +159,7 @@ void MenuScene::BuildLevelsPanel(Scene& scene, GameObject& canvas, Popup& popup)
         popup.levelTexts.emplace_back(&label);
     }
     UiButton& close = W::IconButton(scene, panel, "levels-close", "sprites/ui/button_red.svg",
-                                    "sprites/ui/icon_close.svg", Centre, {300, 300}, {76, 76});
+                                    "sprites/ui/icon_close.svg", Centre, {300, 306}, {88, 88});
     close.cancel = true;
     OnClick(close, popup, [](Popup& p) { p.HideLevelsPanel(); });
     panel.SetActive(false);
