@@ -102,8 +102,8 @@ TEST_F(GameScreenTest, EveryControlAnswersToItsBinding) {
 }
 
 TEST_F(GameScreenTest, TheControlsFoldAwayAndComeBackEvenWhileTheGameStands) {
-    GameObject* groups[] = {Named("topLeft"), Named("topRight"), Named("bottomLeft"), Named("bottomRight"),
-                            Named("progressBar")};
+    GameObject* groups[] = {Named("topLeft"),     Named("topRight"),    Named("bottomLeft"),
+                            Named("bottomRight"), Named("progressBar"), Named("toggle-ui")};
     Time::timeScale = 0.0;  // the screen's animator runs on real time
     UIAnimation::Instance->StartHideUIAnimation();
     Frames(30);
