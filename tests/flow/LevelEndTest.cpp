@@ -151,7 +151,8 @@ TEST_F(LevelEndTest, TheLevelCompletePanelLeadsToTheNextLevelOrHome) {
         const char* button;
         const char* scene;
     };
-    for (const Case c : {Case{3, "next", "Level4"}, Case{9, "home", "Levels"}}) {
+    // After the last level the next button goes home.
+    for (const Case c : {Case{3, "next", "Level4"}, Case{9, "home", "Levels"}, Case{100, "next", "Levels"}}) {
         SCOPED_TRACE(c.button);
         StartLevel(c.level);
         PlayerInfo::Instance->Rate();
