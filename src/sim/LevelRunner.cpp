@@ -81,6 +81,13 @@ void ReadOutcome(Outcome& o) {
     }
 }
 
+// The star ratio's other parts, beside the gems taken.
+const Scores* PlayerScores() {
+    GameObject* p = GameObjects::Instance ? GameObjects::Instance->Player.get() : nullptr;
+    return p ? p->Get<Scores>() : nullptr;
+}
+int ChestsOpened() { return PlayerScores() ? PlayerScores()->diamondSum : 0; }
+int GemsPlaced() { return PlayerScores() ? PlayerScores()->coinsInLevel : 0; }
 }  // namespace
 
 bool LevelRunner::ResolveLevel(const std::string& arg, std::string& scene, std::string& path, std::string& error) {
@@ -225,6 +232,8 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
                 std::fprintf(out, ",\"boss\":\"%s\"", TraceProbe::BossSummary(s));
                 std::fprintf(out, ",\"hits_taken\":%s", TraceProbe::HitsTaken().c_str());
                 std::fprintf(out, ",\"blocks_broken\":%d", s.blocksBroken);
+                std::fprintf(out, ",\"chests\":%d", ChestsOpened());
+                std::fprintf(out, ",\"gems_placed\":%d", GemsPlaced());
                 std::fprintf(out, "}\n");
             }
         }

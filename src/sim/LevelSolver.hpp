@@ -18,8 +18,15 @@ public:
         long steps = 0;
         int tries = 0;
         std::string error;  // set when the level does not load: nothing was tried
+        // What the script's run takes: the star ratio's parts, and its stars.
+        int gems = 0, gemsPlaced = 0, chests = 0, stars = 0;
     };
     static Result Solve(const std::string& level, int maxTries, FILE* log);
+    // Starts from a finishing script (`from`, its text) and changes it near
+    // each chest and gem group in turn, keeping a change only when the run
+    // still finishes and earns a higher star ratio, then more gems. Bounded
+    // by `maxTries` replays; deterministic.
+    static Result Collect(const std::string& level, const std::string& from, int maxTries, FILE* log);
 };
 
 }  // namespace hop

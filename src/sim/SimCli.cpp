@@ -52,8 +52,10 @@ constexpr const char* kUsage =
     "                                rating prompt waits\n"
     "  lint LEVEL.tmj...             check level files: they load, hold one start and\n"
     "                                one finish, and the path needs no impossible jump\n"
-    "  solve --level N|FILE [--out FILE] [--tries N]\n"
-    "                                search for an input script that finishes a level\n"
+    "  solve --level N|FILE [--out FILE] [--tries N] [--collect] [--from FILE]\n"
+    "                                search for an input script that finishes a level;\n"
+    "                                --collect then changes it to take chests and gems\n"
+    "                                (more stars), --from starts from a finishing script\n"
     "  map --level N|FILE --out FILE.png [--input FILE | --no-path] [--scale PX]\n"
     "                                draw the whole level small (PX pixels per unit,\n"
     "                                default 8) with every object, and the path of the\n"
@@ -201,8 +203,20 @@ int Run(const std::vector<std::string>& words, size_t at, const std::string& dat
     return LevelRunner::Run(o, out, err);
 }
 
+bool ReadWhole(const std::string& path, std::string& text) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
 int Solve(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err) {
-    std::string level, outFile;
+    std::string level, outFile, fromFile;
+    bool collect = false;
     int tries = 4000;
     for (size_t i = at; i < words.size(); ++i) {
         const std::string& w = words[i];
@@ -213,6 +227,10 @@ int Solve(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err
             outFile = words[++i];
         else if (w == "--tries" && hasValue && ParseInt(words[i + 1], tries) && tries > 0)
             ++i;
+        else if (w == "--collect")
+            collect = true;
+        else if (w == "--from" && hasValue)
+            fromFile = words[++i];
         else
             return BadArgs(err, "solve: bad or incomplete option \"" + w + "\" (see --help)");
     }
@@ -221,7 +239,23 @@ int Solve(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err
     int number = 0;
     if (level.find_first_not_of("0123456789") == std::string::npos && ParseInt(level, number) && number > 0)
         level = LevelLoader::LevelPath(number);
-    const auto r = LevelSolver::Solve(level, tries, err);
+    LevelSolver::Result r;
+    if (!fromFile.empty()) {
+        std::string text;
+        if (!ReadWhole(fromFile, text)) {
+            std::fprintf(err, "hopscape-sim: %s: cannot read\n", fromFile.c_str());
+            return 1;
+        }
+        r = LevelSolver::Collect(level, text, collect ? tries : 1, err);
+        if (!r.error.empty()) r.error = fromFile + ": " + r.error;
+    } else {
+        r = LevelSolver::Solve(level, tries, err);
+        if (collect && r.finished && r.error.empty()) {
+            const int solving = r.tries;
+            r = LevelSolver::Collect(level, r.script, tries, err);
+            r.tries += solving;
+        }
+    }
     if (!r.error.empty()) {
         std::fprintf(err, "hopscape-sim: solve: %s\n", r.error.c_str());
         return 1;
@@ -242,6 +276,7 @@ int Solve(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err
         std::fclose(f);
     }
     std::fprintf(err, "solve: finished at step %ld after %d tries\n", r.steps, r.tries);
+    std::fprintf(err, "solve: gems %d/%d, chests %d/3, stars %d\n", r.gems, r.gemsPlaced, r.chests, r.stars);
     return 0;
 }
 

@@ -11,7 +11,10 @@ With --center it first moves each press, in order, to the middle of the
 steps it may take (a search finds tight presses: the first step that
 works), rewrites the solution, then measures.
 
-Usage: slack.py [--sim PATH] [--max STEPS] [--center] N...
+With --keep-stars a move counts only if the run still earns as many stars
+as the solution did (a press moved may miss a chest or gems).
+
+Usage: slack.py [--sim PATH] [--max STEPS] [--center] [--keep-stars] N...
 """
 import fcntl
 import json
@@ -36,7 +39,11 @@ def parse(path):
     return events
 
 
-def finishes(sim, n, events):
+MIN_STARS = {}  # level -> the stars a run must keep to count as finishing
+
+
+def summary(sim, n, events):
+    """The end-of-run summary of replaying events on level n (a dict)."""
     with tempfile.TemporaryDirectory() as d:
         script = os.path.join(d, "in.txt")
         with open(script, "w") as f:
@@ -44,7 +51,13 @@ def finishes(sim, n, events):
                 f.write(f"{max(step, 0)} {what}\n")
         out = subprocess.run([sim, "run", "--level", str(n), "--input", script, "--until", "finished", "--summary",
                               "--data-dir", os.path.join(d, "data")], capture_output=True, text=True).stdout
-        return '"outcome":"finished"' in out
+        lines = [l for l in out.splitlines() if l.startswith("{")]
+        return json.loads(lines[-1]) if lines else {}
+
+
+def finishes(sim, n, events):
+    s = summary(sim, n, events)
+    return s.get("outcome") == "finished" and s.get("stars", 0) >= MIN_STARS.get(n, 0)
 
 
 AIRTIME = 30  # a press this soon after another is its double jump: it moves with it
@@ -125,12 +138,14 @@ def level_slack(sim, n, most):
 
 def main(args):
     sim = os.path.join(ROOT, "build", "rel", "hopscape-sim")
-    most, centering = 12, False
+    most, centering, keep = 12, False, False
     while args and args[0].startswith("--"):
         if args[0] == "--sim":
             sim, args = args[1], args[2:]
         elif args[0] == "--center":
             centering, args = True, args[1:]
+        elif args[0] == "--keep-stars":
+            keep, args = True, args[1:]
         elif args[0] == "--max":
             most, args = int(args[1]), args[2:]
         else:
@@ -139,6 +154,8 @@ def main(args):
         sys.exit(__doc__)
     path = os.path.join(SOLUTIONS, "slack.json")
     for a in args:
+        if keep:
+            MIN_STARS[int(a)] = summary(sim, int(a), parse(os.path.join(SOLUTIONS, f"Level{a}.txt"))).get("stars", 0)
         if centering:
             center(sim, int(a), 24)
             if not finishes(sim, int(a), parse(os.path.join(SOLUTIONS, f"Level{a}.txt"))):
