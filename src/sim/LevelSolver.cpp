@@ -106,7 +106,7 @@ void CountHaul(Haul& h, const std::vector<CoinPick*>& gems, const std::vector<Ch
 }
 
 // One replay from the level's start; stops at the finish or the failure.
-Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) {
+Attempt Play(const std::string& path, const InputScript& script, uint64_t seed, long stuckSteps = kStuckSteps) {
     Attempt a;
     Time::ResetForTests();
     Random::SetSeed(seed);
@@ -167,7 +167,7 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
             if (passage && active) runOnAt = step + 1;
             passage = !active && step > 5;
             if (downAt == 0 && DownShown()) downAt = step + 1;
-            if (a.failStep - bestAt > kStuckSteps) break;
+            if (a.failStep - bestAt > stuckSteps) break;
         }
         if (loaded) CountHaul(a.haul, gemPicks, chestPicks);
     }
@@ -383,24 +383,24 @@ std::vector<Plan> Variations(const Plan& plan, long at, bool chest) {
 // first keeping the plan after `cut` (the run after a chest mostly keeps its
 // pace), dropping a jump that now misfires; failing that, with the plan
 // after `cut` found again from scratch.
-std::optional<std::pair<Plan, Attempt>> Mend(const std::string& path, Plan plan, long cut, bool keepLater, int budget,
-                                             int& tries);
+std::optional<std::pair<Plan, Attempt>> Mend(const std::string& path, long stuck, Plan plan, long cut, bool keepLater,
+                                             int budget, int& tries);
 
-std::optional<std::pair<Plan, Attempt>> Repair(const std::string& path, const Plan& plan, long cut, int budget,
-                                               int& tries) {
+std::optional<std::pair<Plan, Attempt>> Repair(const std::string& path, long stuck, const Plan& plan, long cut,
+                                               int budget, int& tries) {
     const int kept = budget / 3;
-    if (auto mended = Mend(path, plan, cut, true, kept, tries)) return mended;
-    return Mend(path, plan, cut, false, budget - kept, tries);
+    if (auto mended = Mend(path, stuck, plan, cut, true, kept, tries)) return mended;
+    return Mend(path, stuck, plan, cut, false, budget - kept, tries);
 }
 
-std::optional<std::pair<Plan, Attempt>> Mend(const std::string& path, Plan plan, long cut, bool keepLater, int budget,
-                                             int& tries) {
+std::optional<std::pair<Plan, Attempt>> Mend(const std::string& path, long stuck, Plan plan, long cut, bool keepLater,
+                                             int budget, int& tries) {
     if (!keepLater) {
         std::erase_if(plan.jumps, [&](auto& j) { return j.at > cut; });
         std::erase_if(plan.moves, [&](auto& m) { return m.at > cut; });
     }
     const uint64_t seed = LevelRunner::Seed;
-    Attempt current = Play(path, plan.Script(), seed);
+    Attempt current = Play(path, plan.Script(), seed, stuck);
     ++tries;
     const int until = tries + budget;
     while (!current.finished && tries < until) {
@@ -413,7 +413,7 @@ std::optional<std::pair<Plan, Attempt>> Mend(const std::string& path, Plan plan,
                 continue;
             Plan candidate = plan;
             candidate.jumps.erase(candidate.jumps.begin() + static_cast<long>(j));
-            Attempt a = Play(path, candidate.Script(), seed);
+            Attempt a = Play(path, candidate.Script(), seed, stuck);
             ++tries;
             if (Better(a, best)) {
                 best = a;
@@ -426,7 +426,7 @@ std::optional<std::pair<Plan, Attempt>> Mend(const std::string& path, Plan plan,
             for (long hold : {5L, 13L, 24L})
                 for (long dbl : {0L, 16L, 26L}) {
                     Plan candidate = WithJump(plan, {at, hold, dbl});
-                    Attempt a = Play(path, candidate.Script(), seed);
+                    Attempt a = Play(path, candidate.Script(), seed, stuck);
                     ++tries;
                     if (Better(a, best)) {
                         best = a;
@@ -447,8 +447,8 @@ std::optional<std::pair<Plan, Attempt>> Mend(const std::string& path, Plan plan,
 // dropped, and up to three jumps are added one at a time, each the one that
 // brings the run nearest the target; once a run takes it, the rest of the
 // level is found again.
-std::optional<std::pair<Plan, Attempt>> Seek(const std::string& path, const Plan& plan, const Attempt& current,
-                                             const Target& t, int budget, int& tries) {
+std::optional<std::pair<Plan, Attempt>> Seek(const std::string& path, long stuck, const Plan& plan,
+                                             const Attempt& current, const Target& t, int budget, int& tries) {
     const uint64_t seed = LevelRunner::Seed;
     const int until = tries + budget;
     const long at = StepAt(current.haul, t.x);
@@ -463,11 +463,11 @@ std::optional<std::pair<Plan, Attempt>> Seek(const std::string& path, const Plan
         for (long s = from; s <= at + 12 && tries < until; s += 3)
             for (auto [hold, dbl] : {std::pair{24L, 0L}, {13L, 0L}, {32L, 0L}, {24L, 16L}, {24L, 26L}, {5L, 0L}}) {
                 Plan candidate = WithJump(base, {s, hold, dbl});
-                Attempt a = Play(path, candidate.Script(), seed);
+                Attempt a = Play(path, candidate.Script(), seed, stuck);
                 ++tries;
                 if (Taken(t, a.haul)) {
                     if (a.finished) return std::pair{candidate, a};
-                    auto repaired = Repair(path, candidate, StepAt(a.haul, t.x) + 30,
+                    auto repaired = Repair(path, stuck, candidate, StepAt(a.haul, t.x) + 30,
                                            std::max(0, std::min(1500, until - tries)), tries);
                     if (repaired) return repaired;
                     continue;
@@ -504,10 +504,20 @@ LevelSolver::Result LevelSolver::Collect(const std::string& level, const std::st
     }
     const uint64_t seed = LevelRunner::Seed;
     Plan plan = *read;
-    Attempt current = Play(level, plan.Script(), seed);
+    // A shipped script may wait at a wall longer than a search would (its
+    // presses were moved to the middle of their windows).
+    long stuck = kStuckSteps, last = 0;
+    for (auto& e : script->events) {
+        stuck = std::max(stuck, e.step - last + kStuckSteps);
+        last = e.step;
+    }
+    Attempt current = Play(level, plan.Script(), seed, stuck);
     ++result.tries;
     if (!current.error.empty() || !current.finished) {
-        result.error = current.error.empty() ? "the solution to start from does not finish" : current.error;
+        char where[96];
+        std::snprintf(where, sizeof where, " (the run stops at x %.1f, step %ld)", current.maxX, current.failStep);
+        result.error =
+            current.error.empty() ? "the solution to start from does not finish" + std::string(where) : current.error;
         return result;
     }
     // A second pass sees the run the first one changed.
@@ -522,13 +532,13 @@ LevelSolver::Result LevelSolver::Collect(const std::string& level, const std::st
                 bool gained = false;
                 for (const Plan& candidate : Variations(plan, StepAt(current.haul, t.x), t.chest)) {
                     if (result.tries >= maxTries) break;
-                    Attempt a = Play(level, candidate.Script(), seed);
+                    Attempt a = Play(level, candidate.Script(), seed, stuck);
                     ++result.tries;
                     Plan kept = candidate;
                     if (!a.finished && Taken(t, a.haul) && result.tries < maxTries) {
                         const long cut = StepAt(a.haul, t.x) + 30;
                         auto repaired =
-                            Repair(level, candidate, cut, std::min(1500, maxTries - result.tries), result.tries);
+                            Repair(level, stuck, candidate, cut, std::min(1500, maxTries - result.tries), result.tries);
                         if (!repaired) continue;
                         kept = repaired->first;
                         a = repaired->second;
@@ -546,7 +556,8 @@ LevelSolver::Result LevelSolver::Collect(const std::string& level, const std::st
                 if (!gained) break;
             }
             if (t.chest && !Taken(t, current.haul) && result.tries < maxTries) {
-                auto sought = Seek(level, plan, current, t, std::min(1500, maxTries - result.tries), result.tries);
+                auto sought =
+                    Seek(level, stuck, plan, current, t, std::min(1500, maxTries - result.tries), result.tries);
                 if (sought && Richer(sought->second, current)) {
                     plan = sought->first;
                     current = sought->second;
