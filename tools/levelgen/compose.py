@@ -97,13 +97,6 @@ PLANS = {
              pool=["bug-ledges", "hedgehog-dip-wide", "saw-gap", "bridge-hedgehog", "tunnel-walker", "nail-pit"],
              beats=beats(["terraces", "chest-way"], ["double-gap", "saw-steps", "chest-bricks"],
                          ["spring-chest", "wall-climb", "nail-pit"], ["double-gap"])),
-    # A draft: the arena composes, but no solution beats the dragon yet (it
-    # blinks after each hit, so a fight needs timed shots and stomps), so
-    # the level is not shipped; compose it by number to work on it.
-    20: dict(concept="The red dragon's keep", cap=2, boss=("RedDragon",), length=130, draft=True,
-             pool=["moving-nails", "pillars"],
-             beats=beats(["moving-nails", "chest-way"], ["pillars", "chest-roof"],
-                         ["nail-moat", "chest-ledge"], [])),
     # The desert: its falling stones, falling and shield blocks and special
     # areas are not on hand yet; they join these plans as they land.
     21: dict(concept="Red bugs in the dunes", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down"],
