@@ -50,7 +50,7 @@ const std::vector<BossFight::Move>& BossFight::Moves() {
     return moves;
 }
 
-std::vector<InputScript::Event> BossFight::Events(const std::vector<Move>& moves, long start, long& end) {
+std::vector<InputScript::Event> BossFight::Events(const std::vector<Move>& moves, long start, long& end, bool runOn) {
     std::vector<InputScript::Event> out;
     out.push_back({start, "right", Action::Release, 0});
     int held = 0;
@@ -78,11 +78,9 @@ std::vector<InputScript::Event> BossFight::Events(const std::vector<Move>& moves
         }
         t += m.length;
     }
+    if (held != 0 && !(runOn && held == 1)) out.push_back({t, Button(held), Action::Release, 0});
     // The fight is over: on to the finish.
-    if (held != 1) {
-        if (held != 0) out.push_back({t, Button(held), Action::Release, 0});
-        out.push_back({t, "right", Action::Press, 0});
-    }
+    if (runOn && held != 1) out.push_back({t, "right", Action::Press, 0});
     std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.step < b.step; });
     end = t;
     return out;
@@ -102,7 +100,7 @@ BossFight::Result BossFight::Search(const std::vector<InputScript::Event>& prefi
     auto scriptOf = [&](const std::vector<Move>& ms, long& end) {
         InputScript s;
         s.events = prefix;
-        for (auto& e : Events(ms, start, end)) s.events.push_back(e);
+        for (auto& e : Events(ms, start, end, false)) s.events.push_back(e);
         std::stable_sort(s.events.begin(), s.events.end(), [](auto& a, auto& b) { return a.step < b.step; });
         return s;
     };
@@ -155,7 +153,7 @@ BossFight::Result BossFight::Search(const std::vector<InputScript::Event>& prefi
             // The killing hit may land in the look ahead: stand through it.
             plan.push_back({0, 0, false, 0, false, kLookAhead});
             result.beaten = true;
-            result.events = Events(plan, start, result.endStep);
+            result.events = Events(plan, start, result.endStep, true);
             return result;
         }
     }

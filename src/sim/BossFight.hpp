@@ -53,8 +53,10 @@ public:
         int length = 10;     // steps
     };
     static const std::vector<Move>& Moves();
-    // The fight's events for `moves` from `start`, `right` let go first.
-    static std::vector<InputScript::Event> Events(const std::vector<Move>& moves, long start, long& end);
+    // The fight's events for `moves` from `start`, `right` let go first;
+    // with `runOn`, `right` is held again after the last move, else every
+    // button is let go.
+    static std::vector<InputScript::Event> Events(const std::vector<Move>& moves, long start, long& end, bool runOn);
 };
 
 }  // namespace hop
