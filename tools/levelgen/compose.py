@@ -254,14 +254,16 @@ class Composer:
         self.x += chunk.width
         self.s += chunk.exit
 
-    def arena(self, boss, width=26):
+    def arena(self, boss, width=26, lift=0.5):
         """The boss's arena: a flat floor between two gates, the boss in its
-        right half, a pineapple near each gate; then only a short run."""
+        right half (`lift` over the floor: a standing boss names the cell
+        it stands in, a flying one its centre), a pineapple near each gate;
+        then only a short run."""
         self.flat(4, rest=False)
         x0 = self.x
         self.flat(width, rest=False)
         self.map.rect("BossArena", x0, self.s + 8, width, 8)
-        self.map.point(boss, x0 + width - 7.5, self.s + 0.5)
+        self.map.point(boss, x0 + width - 7.5, self.s + lift)
         self.map.point("BossPineapple", x0 + 3.5, self.s + 1.0)
         self.map.point("BossPineapple", x0 + width - 3.5, self.s + 1.0)
         self.placed.append(("Conclude", "arena", x0))
