@@ -232,6 +232,23 @@ bool Better(const Attempt& a, const Attempt& b) {
     if (a.finished) return a.failStep < b.failStep;
     return a.maxX > b.maxX + 0.5f || (a.maxX > b.maxX - 0.5f && a.failStep > b.failStep);
 }
+
+// Two runs that end alike: both finish within about half a second of each
+// other, or neither gets clearly further.
+bool Alike(const Attempt& a, const Attempt& b) {
+    if (a.finished != b.finished) return false;
+    if (a.finished) return std::labs(a.failStep - b.failStep) <= 25;
+    return std::fabs(a.maxX - b.maxX) <= 0.5f;
+}
+
+// How hard a jump is to time: a double jump pressed near the landing is
+// the tightest, one at the top of the jump less so, none the least; and
+// a tap that must just clear something is tighter than a held jump.
+int Fussiness(const Plan::Jump& j) {
+    const int twice = j.doubleAt == 0 ? 0 : j.doubleAt <= 16 ? 1 : 2;
+    const int hold = j.hold >= 24 ? 0 : j.hold >= 13 ? 1 : 2;
+    return twice * 3 + hold;
+}
 }  // namespace
 
 LevelSolver::Result LevelSolver::Solve(const std::string& level, int maxTries, FILE* log) {
@@ -265,7 +282,11 @@ LevelSolver::Result LevelSolver::Solve(const std::string& level, int maxTries, F
                         candidate.jumps.push_back({at, hold, dbl});
                         Attempt a = Play(path, candidate.Script(), seed, watch);
                         ++result.tries;
-                        if (Better(a, best)) {
+                        // Of two jumps that end alike, the one easier to time.
+                        const int fuss = Fussiness(candidate.jumps.back());
+                        const int bestFuss =
+                            bestPlan.jumps.size() > plan.jumps.size() ? Fussiness(bestPlan.jumps.back()) : fuss;
+                        if (Alike(a, best) && fuss != bestFuss ? fuss < bestFuss : Better(a, best)) {
                             best = a;
                             bestPlan = candidate;
                         }
