@@ -10,6 +10,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Time.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/UiButton.hpp"
 
 namespace hop {
@@ -21,6 +22,9 @@ ReplayRecorder::~ReplayRecorder() { Save(); }
 void ReplayRecorder::OnCreate() {
     firstStep_ = Time::StepIndex();
     scene_ = Engine::Get().activeSceneName();
+    // The wake distances and the view's width were taken from this size.
+    width_ = Screen::width();
+    height_ = Screen::height();
     script_.reserve(4096);
 }
 
@@ -79,6 +83,7 @@ void ReplayRecorder::Save() {
     if (!out) return;  // no replay is better than a stalled game
     out << "# Hopscape replay of " << level << ", recorded " << stamp << " UTC\n"
         << "# replay: hopscape-sim run --level " << (n > 0 ? std::to_string(n) : level) << " --input " << path << "\n"
+        << "# window " << width_ << "x" << height_ << "\n"
         << script_;
     out.close();
     // Keep the newest few.

@@ -40,6 +40,7 @@ private:
     uint64_t firstStep_ = 0;
     std::string script_;
     std::string scene_;
+    int width_ = 0, height_ = 0;  // the window's, as the level came up
     bool saved_ = false;
     bool any_ = false;
 };

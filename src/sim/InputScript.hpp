@@ -36,10 +36,15 @@ public:
     void ApplyDue(size_t& next, long step) const;
 
     std::vector<Event> events;  // sorted by step, then by line
+    // The window size a replay was played at, from its "# window WxH"
+    // line; 0 when the script names none.
+    int windowWidth = 0;
+    int windowHeight = 0;
 
 private:
     static std::optional<InputScript> FromLines(const std::vector<ScriptLines::Line>& lines, const std::string& path,
                                                 std::string& error);
+    bool ReadWindow(const std::string& text, const std::string& path, std::string& error);
 };
 
 }  // namespace hop
