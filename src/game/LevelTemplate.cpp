@@ -95,6 +95,7 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     GameObject& cameraRig = scene.Create("Camera");
     auto& camera = cameraRig.Add<Camera>();
     camera.target = Ref<GameObject>(&player);
+    camera.lookAhead = 2.5f;
     camera.confiner = Ref<CameraConfiner>(&confiner);
     auto& zoneController = cameraRig.Add<CameraPolygonController>();
     zoneController.confiner = Ref<CameraConfiner>(&confiner);

@@ -147,7 +147,7 @@ void SceneRenderer::Render() {
         glyphs_->Clear();
         ppu_ = ppu;
     }
-    camPos_ = cam ? cam->gameObject().position() : Vec2{};
+    camPos_ = cam ? cam->ViewCentre() : Vec2{};
     uiOrder_ = nullptr;
     if (UiEventSystem* ui = UiEventSystem::Instance()) uiOrder_ = &ui->Layout();
     // An opaque background picture covers every pixel: no clear under it.
