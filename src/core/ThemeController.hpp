@@ -29,8 +29,14 @@ public:
     // The background asset of a theme ("sprites/backgrounds/desert.svg").
     static const char* BackgroundAsset(Theme theme);
 
+    // The scenery bands in front of the picture, slower than the level.
+    static const char* FarAsset(Theme theme);
+    static const char* NearAsset(Theme theme);
+
     std::array<Sprite, ThemeCount> ThemeBackgorunds{};  // by Theme number; set in the scene
-    Ref<ParallaxLayer> ThemeImage;                      // set in the scene
+    std::array<Sprite, ThemeCount> ThemeFar{}, ThemeNear{};
+    Ref<ParallaxLayer> ThemeImage;  // set in the scene
+    Ref<ParallaxLayer> FarLayer, NearLayer;
 };
 
 }  // namespace hop

@@ -104,10 +104,24 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
 
     GameObject& background = scene.Create("Background");
     auto& themes = background.Add<ThemeController>();
-    for (int t = 0; t < ThemeCount; ++t)
-        themes.ThemeBackgorunds[static_cast<size_t>(t)] =
-            Sprite::Load(ThemeController::BackgroundAsset(static_cast<Theme>(t)));
+    for (int t = 0; t < ThemeCount; ++t) {
+        const auto theme = static_cast<Theme>(t);
+        themes.ThemeBackgorunds[static_cast<size_t>(t)] = Sprite::Load(ThemeController::BackgroundAsset(theme));
+        themes.ThemeFar[static_cast<size_t>(t)] = Sprite::Load(ThemeController::FarAsset(theme));
+        themes.ThemeNear[static_cast<size_t>(t)] = Sprite::Load(ThemeController::NearAsset(theme));
+    }
     themes.ThemeImage = &background.Add<ParallaxLayer>(Sprite{}, 0.0f);
+    // Two bands of scenery slide past slower than the level: depth, and the
+    // sense of speed a fixed picture cannot give. Low strips, so little of
+    // the screen is blended twice.
+    auto& far = background.Add<ParallaxLayer>(Sprite{}, 0.12f, 1);
+    far.heightShare = 0.3f;
+    far.bottomShare = 0.3f;
+    themes.FarLayer = &far;
+    auto& near = background.Add<ParallaxLayer>(Sprite{}, 0.3f, 2);
+    near.heightShare = 0.22f;
+    near.bottomShare = 0.24f;
+    themes.NearLayer = &near;
     root.Add<BlocksController>().LoadSprites();
     CloudLayer::Create(scene, BlockArt::ThemeFolder(level));
     return true;
