@@ -115,12 +115,12 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     // sense of speed a fixed picture cannot give. Low strips, so little of
     // the screen is blended twice.
     auto& far = background.Add<ParallaxLayer>(Sprite{}, 0.12f, 1);
-    far.heightShare = 0.3f;
-    far.bottomShare = 0.3f;
+    far.heightShare = 0.5f;
+    far.bottomShare = 0.0f;
     themes.FarLayer = &far;
     auto& near = background.Add<ParallaxLayer>(Sprite{}, 0.3f, 2);
-    near.heightShare = 0.22f;
-    near.bottomShare = 0.24f;
+    near.heightShare = 0.36f;
+    near.bottomShare = 0.0f;
     themes.NearLayer = &near;
     root.Add<BlocksController>().LoadSprites();
     CloudLayer::Create(scene, BlockArt::ThemeFolder(level));

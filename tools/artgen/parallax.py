@@ -140,7 +140,7 @@ def band(t, near):
     c, shade = (near_c, near_d) if near else (far_c, far_d)
     h = NEAR_H if near else FAR_H
     rng = random.Random(f'{t}-{near}')
-    base = h * (0.62 if near else 0.55)
+    base = h * (0.45 if near else 0.4)
     body = ''
     if t in ('cave', 'special'):  # rock teeth hang from nothing: the bands stand on the floor
         pass
