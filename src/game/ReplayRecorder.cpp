@@ -47,13 +47,28 @@ void ReplayRecorder::Watch(UiButton& button, bool held) {
     }
 }
 
+void ReplayRecorder::WatchOnce(UiButton& button) {
+    for (const Ref<UiButton>& w : watched_)
+        if (w.get() == &button) return;
+    watched_.emplace_back(&button);
+    const std::string& b = button.binding;
+    Watch(button, b == "left" || b == "right" || b == "jump");
+}
+
 void ReplayRecorder::WatchAll(Scene& scene) {
-    for (const auto& o : scene.objects()) {
-        UiButton* button = o->Get<UiButton>();
-        if (!button) continue;
-        const std::string& b = button->binding;
-        Watch(*button, b == "left" || b == "right" || b == "jump");
-    }
+    for (const auto& o : scene.objects())
+        if (UiButton* button = o->Get<UiButton>()) WatchOnce(*button);
+    buttonsSeen_ = UiButton::All().size();
+}
+
+// Buttons that come up during the level (an advertisement's close button)
+// are taps a player makes too.
+void ReplayRecorder::OnFrame() {
+    if (UiButton::All().size() == buttonsSeen_) return;
+    buttonsSeen_ = UiButton::All().size();
+    std::erase_if(watched_, [](const Ref<UiButton>& w) { return !w; });
+    for (UiButton* b : UiButton::All())
+        if (!b->binding.empty() && b->owner() && !b->gameObject().destroyed()) WatchOnce(*b);
 }
 
 void ReplayRecorder::Record(const std::string& button, bool release, bool) {

@@ -139,7 +139,7 @@ std::string InputScript::Format(long step, const std::string& button, Action act
 
 void InputScript::ApplyDue(size_t& next, long step) const {
     UiEventSystem* ui = UiEventSystem::Instance();
-    for (; next < events.size() && events[next].step <= step; ++next) {
+    for (; next < events.size() && events[next].step <= step; ++next, retries_ = 0) {
         if (!ui) continue;
         const Event& e = events[next];
         switch (e.action) {
@@ -152,7 +152,12 @@ void InputScript::ApplyDue(size_t& next, long step) const {
                 ui->ReleaseNamed(e.button);
                 break;
             case Action::Click:
-                if (ui->PressControl(e.button)) ui->ReleaseNamed(e.button);
+                if (ui->PressControl(e.button)) {
+                    ui->ReleaseNamed(e.button);
+                } else if (e.step == step && retries_ < MaxRetryFrames) {
+                    ++retries_;
+                    return;  // this and what follows wait for the next frame
+                }
                 break;
         }
     }

@@ -12,6 +12,9 @@
 #include "core/GameObjects.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Time.hpp"
+#include "engine/platform/AdService.hpp"
+#include "engine/platform/DataFolder.hpp"
+#include "engine/platform/LocalAdService.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/render/Screen.hpp"
@@ -205,6 +208,85 @@ TEST(Replay, AWideSessionWithToggleAndPauseReplaysAtItsWindowSize) {
     EXPECT_NEAR(summary["y"].get<double>(), end.y, 1e-4);
     EXPECT_EQ(summary["awake"], awake);
     EXPECT_EQ(Screen::width(), Screen::DefaultWidth);  // the runner leaves the screen as it found it
+    fs::remove_all(dir);
+}
+
+// A lost run continued with a video that the player closes before its end:
+// the close button only comes up with the advertisement, frames after the
+// tap that asked for it, all at one step. The replay records it, and the
+// runner, waiting for the button, ends the run the same way (a skipped
+// video gives no continue).
+TEST(Replay, AVideoClosedEarlyReplaysAsSkipped) {
+    const fs::path dir = fs::temp_directory_path() / ("hopscape-replay-ad-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "game");
+    fs::create_directories(dir / "run");
+    for (const char* d : {"game", "run"}) {
+        auto preset = SettingsStore::Open(DataFolder::SettingsPath((dir / d).string()));
+        GameContext c(preset.get());
+        Settings::SetInt("FreeSkips", 0);
+    }
+    const std::string level = std::string(HOPSCAPE_TEST_DATA) + "/../../levels/Level1.tmj";
+    ReplayRecorder::folder = (dir / "replays").string();
+    auto store = SettingsStore::Open(DataFolder::SettingsPath((dir / "game").string()));
+    std::optional<GameContext> context(std::in_place, store.get());
+    LocalAdService ads;
+    AdService::Use(&ads);
+    Vec2 end;
+    uint64_t steps = 0;
+    {
+        Engine engine;
+        GameServices services(engine);
+        context->RegisterScenes(engine);
+        engine.RegisterScene("Level1", context->LevelScene(level, 1));
+        std::string error;
+        ASSERT_TRUE(engine.LoadSceneNow("Level1", &error)) << error;
+        auto* ui = UiEventSystem::Instance();
+        const double dts[] = {1.0 / 60, 1.0 / 45, 1.0 / 90, 1.0 / 60, 1.0 / 30, 1.0 / 75};
+        int stage = 0, askedAt = 0;
+        for (int f = 0; f < 3000 && Time::StepIndex() < 1300; ++f) {
+            const uint64_t step = Time::StepIndex();
+            if (stage == 0) stage += ui->PressNamed("right");
+            if (stage == 1 && step >= 284) stage += ui->PressNamed("jump");
+            if (stage == 2 && step >= 300) stage += (ui->ReleaseNamed("jump"), 1);
+            if (stage == 3 && step >= 830 && ui->ClickNamed("continue-video")) {
+                ++stage;
+                askedAt = f;
+            }
+            if (stage == 4 && f > askedAt + 60) stage += ui->ClickNamed("ad-close");
+            engine.RunFrame(dts[f % std::size(dts)]);
+        }
+        EXPECT_EQ(stage, 5);
+        end = GameObjects::Instance->Player->position();
+        steps = Time::StepIndex();
+    }
+    AdService::Use(nullptr);
+    ReplayRecorder::folder.clear();
+    context.reset();
+
+    std::vector<fs::path> replays;
+    for (auto& e : fs::directory_iterator(dir / "replays")) replays.push_back(e.path());
+    ASSERT_EQ(replays.size(), 1u);
+    std::ifstream replay(replays[0]);
+    const std::string text((std::istreambuf_iterator<char>(replay)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(" ad-close\n"), std::string::npos) << text;
+    RunOptions o;
+    o.level = level;
+    o.input = replays[0].string();
+    o.dataDir = (dir / "run").string();
+    o.steps = static_cast<long>(steps);
+    o.summary = true;
+    FILE* out = std::tmpfile();
+    ASSERT_EQ(LevelRunner::Run(o, out, stderr), 0);
+    std::rewind(out);
+    char buf[512] = {};
+    ASSERT_GT(std::fread(buf, 1, sizeof buf - 1, out), 0u);
+    std::fclose(out);
+    auto summary = nlohmann::json::parse(buf);
+    EXPECT_EQ(summary["outcome"], "gameover") << text;
+    // Where the run was lost; the knocked-out body's fall off the screen
+    // runs on real time, so its height depends on the frames, not the steps.
+    EXPECT_NEAR(summary["x"].get<double>(), end.x, 1e-3);
     fs::remove_all(dir);
 }
 
