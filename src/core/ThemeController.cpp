@@ -32,28 +32,15 @@ void ThemeController::SetThemeBackground(Theme theme) {
     const int index = static_cast<int>(theme);
     if (index < 0 || index >= ThemeCount) return;
     if (ParallaxLayer* image = ThemeImage.get()) image->sprite = ThemeBackgorunds[static_cast<size_t>(index)];
-    if (ParallaxLayer* far = FarLayer.get()) far->sprite = ThemeFar[static_cast<size_t>(index)];
-    if (ParallaxLayer* near = NearLayer.get()) near->sprite = ThemeNear[static_cast<size_t>(index)];
+    for (int b = 0; b < BandCount; ++b)
+        if (ParallaxLayer* layer = BandLayers[static_cast<size_t>(b)].get())
+            layer->sprite = ThemeBands[static_cast<size_t>(b)][static_cast<size_t>(index)];
 }
 
-const char* ThemeController::FarAsset(Theme theme) {
-    static constexpr const char* Assets[ThemeCount] = {
-        "sprites/backgrounds/forest_far.svg", "sprites/backgrounds/desert_far.svg",
-        "sprites/backgrounds/snow_far.svg",   "sprites/backgrounds/candy_far.svg",
-        "sprites/backgrounds/cave_far.svg",   "sprites/backgrounds/castle_far.svg",
-        "sprites/backgrounds/special_far.svg"};
-    const int index = static_cast<int>(theme);
-    return index >= 0 && index < ThemeCount ? Assets[index] : Assets[0];
-}
-
-const char* ThemeController::NearAsset(Theme theme) {
-    static constexpr const char* Assets[ThemeCount] = {
-        "sprites/backgrounds/forest_near.svg", "sprites/backgrounds/desert_near.svg",
-        "sprites/backgrounds/snow_near.svg",   "sprites/backgrounds/candy_near.svg",
-        "sprites/backgrounds/cave_near.svg",   "sprites/backgrounds/castle_near.svg",
-        "sprites/backgrounds/special_near.svg"};
-    const int index = static_cast<int>(theme);
-    return index >= 0 && index < ThemeCount ? Assets[index] : Assets[0];
+std::string ThemeController::BandAsset(Theme theme, Band band) {
+    static constexpr const char* Suffix[BandCount] = {"_far_base.svg", "_far.svg", "_near_base.svg", "_near.svg"};
+    const std::string picture = BackgroundAsset(theme);
+    return picture.substr(0, picture.size() - 4) + Suffix[band];
 }
 
 const char* ThemeController::BackgroundAsset(Theme theme) {

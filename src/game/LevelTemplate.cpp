@@ -107,21 +107,27 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     for (int t = 0; t < ThemeCount; ++t) {
         const auto theme = static_cast<Theme>(t);
         themes.ThemeBackgorunds[static_cast<size_t>(t)] = Sprite::Load(ThemeController::BackgroundAsset(theme));
-        themes.ThemeFar[static_cast<size_t>(t)] = Sprite::Load(ThemeController::FarAsset(theme));
-        themes.ThemeNear[static_cast<size_t>(t)] = Sprite::Load(ThemeController::NearAsset(theme));
+        for (int b = 0; b < ThemeController::BandCount; ++b)
+            themes.ThemeBands[static_cast<size_t>(b)][static_cast<size_t>(t)] =
+                Sprite::Load(ThemeController::BandAsset(theme, static_cast<ThemeController::Band>(b)));
     }
     themes.ThemeImage = &background.Add<ParallaxLayer>(Sprite{}, 0.0f);
     // Two bands of scenery slide past slower than the level: depth, and the
-    // sense of speed a fixed picture cannot give. Low strips, so little of
-    // the screen is blended twice.
-    auto& far = background.Add<ParallaxLayer>(Sprite{}, 0.12f, 1);
-    far.heightShare = 0.5f;
-    far.bottomShare = 0.0f;
-    themes.FarLayer = &far;
-    auto& near = background.Add<ParallaxLayer>(Sprite{}, 0.3f, 2);
-    near.heightShare = 0.36f;
-    near.bottomShare = 0.0f;
-    themes.NearLayer = &near;
+    // sense of speed a fixed picture cannot give. Each stands on the view's
+    // bottom edge: an opaque base, copied, under a strip of silhouettes, the
+    // only part blended. Shares of the view's height: the far band is half
+    // of it (its strip 113 of 220 art px), the near one 0.36 (93 of 170).
+    struct BandPlace {
+        float factor, height, bottom;
+    };
+    constexpr BandPlace Places[ThemeController::BandCount] = {
+        {0.12f, 0.243f, 0.0f}, {0.12f, 0.257f, 0.243f}, {0.3f, 0.163f, 0.0f}, {0.3f, 0.197f, 0.163f}};
+    for (int b = 0; b < ThemeController::BandCount; ++b) {
+        auto& band = background.Add<ParallaxLayer>(Sprite{}, Places[b].factor, 1 + b);
+        band.heightShare = Places[b].height;
+        band.bottomShare = Places[b].bottom;
+        themes.BandLayers[static_cast<size_t>(b)] = &band;
+    }
     root.Add<BlocksController>().LoadSprites();
     CloudLayer::Create(scene, BlockArt::ThemeFolder(level));
     return true;

@@ -3,7 +3,9 @@
 than the level, so running past reads as speed. Each band is 1280 px wide and
 repeats sideways without a seam (shapes crossing an end are drawn at both);
 calm colours and no outlines, like the pictures behind them. The top of a band
-is clear: only its silhouettes are drawn."""
+is clear: only its silhouettes are drawn. Under its ground line a band is one
+flat colour, written as a small opaque tile (<theme>_<band>_base.svg) so the
+game copies it instead of blending it."""
 import random
 
 from common import *
@@ -144,15 +146,21 @@ def band(t, near):
     body = ''
     if t in ('cave', 'special'):  # rock teeth hang from nothing: the bands stand on the floor
         pass
+    amp = 10 if near else 16
     body += props(t, rng, h, base, c, shade, acc, near)
-    body += ground(h, base, c, 10 if near else 16, 2 if near else 3, rng.uniform(0, 6.28))
-    return svg(W, h, body)
+    # Cut just under the wave's lowest point: below it the band is one flat
+    # colour, drawn as an opaque copy (the _base tile) instead of blended.
+    cut = int(base + amp * 1.4) + 3
+    body += ground(cut, base, c, amp, 2 if near else 3, rng.uniform(0, 6.28))
+    return svg(W, cut, body), svg(64, 64, f'  <rect x="0" y="0" width="64" height="64" fill="{c}"/>\n')
 
 
 def main():
     for t in BANDS:
-        write(f'backgrounds/{t}_far.svg', band(t, False))
-        write(f'backgrounds/{t}_near.svg', band(t, True))
+        for name, near in (('far', False), ('near', True)):
+            strip, base = band(t, near)
+            write(f'backgrounds/{t}_{name}.svg', strip)
+            write(f'backgrounds/{t}_{name}_base.svg', base)
 
 
 if __name__ == '__main__':
