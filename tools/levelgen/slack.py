@@ -9,9 +9,11 @@ table.
 
 With --center it first moves each press, in order, to the middle of the
 steps it may take (a search finds tight presses: the first step that
-works), rewrites the solution, then measures.
+works), rewrites the solution, then measures. With --hold it also tries
+holding each lone jump to its full height and keeps the hold where the
+press then has more room.
 
-Usage: slack.py [--sim PATH] [--max STEPS] [--center] N...
+Usage: slack.py [--sim PATH] [--max STEPS] [--center [--hold]] N...
 """
 import fcntl
 import json
@@ -86,12 +88,27 @@ def reach(sim, n, events, press, sign, most):
     return ok
 
 
-def center(sim, n, most):
+FULL_HOLD = 26  # steps: a held jump rises no higher after about 0.5 s
+
+
+def center(sim, n, most, hold=False):
     path = os.path.join(SOLUTIONS, f"Level{n}.txt")
     events = parse(path)
     for press in presses(events):
-        with ThreadPoolExecutor(max_workers=2) as pool:
-            early, late = pool.map(lambda sign: reach(sim, n, events, press, sign, most), (-1, 1))
+        def window(ev):
+            with ThreadPoolExecutor(max_workers=2) as pool:
+                return tuple(pool.map(lambda sign: reach(sim, n, ev, press, sign, most), (-1, 1)))
+        early, late = window(events)
+        # A short hold lands in a narrow band; a person holds a jump as long
+        # as it helps. Try the full hold on a lone jump and keep it where
+        # its window is wider.
+        if hold and len(press) == 2:
+            held = [list(e) for e in events]
+            held[press[1]][0] = held[press[0]][0] + FULL_HOLD
+            if held[press[1]][0] > events[press[1]][0] and finishes(sim, n, held):
+                e2, l2 = window(held)
+                if e2 + l2 > early + late:
+                    events, early, late = held, e2, l2
         move = (late - early) // 2
         if move:
             events = shifted(events, press, move)
@@ -125,12 +142,14 @@ def level_slack(sim, n, most):
 
 def main(args):
     sim = os.path.join(ROOT, "build", "rel", "hopscape-sim")
-    most, centering = 12, False
+    most, centering, hold = 12, False, False
     while args and args[0].startswith("--"):
         if args[0] == "--sim":
             sim, args = args[1], args[2:]
         elif args[0] == "--center":
             centering, args = True, args[1:]
+        elif args[0] == "--hold":
+            hold, args = True, args[1:]
         elif args[0] == "--max":
             most, args = int(args[1]), args[2:]
         else:
@@ -140,7 +159,7 @@ def main(args):
     path = os.path.join(SOLUTIONS, "slack.json")
     for a in args:
         if centering:
-            center(sim, int(a), 24)
+            center(sim, int(a), 24, hold)
             if not finishes(sim, int(a), parse(os.path.join(SOLUTIONS, f"Level{a}.txt"))):
                 sys.exit(f"Level{a}: the centred solution no longer finishes")
         each = level_slack(sim, int(a), most)
