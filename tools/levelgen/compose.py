@@ -115,8 +115,8 @@ PLANS = {
     23: dict(concept="Crocodile pits", cap=3, pool=["dunes", "red-bugs", "hedgehog-flat", "columns"],
              beats=beats(["croc-pit", "chest-way"], ["croc-pit", "chest-roof", "basin"],
                          ["croc-pits", "chest-gap"], ["croc-pit"])),
-    24: dict(concept="Falling stones", cap=3, runup=3, pool=["dunes", "walker-pair", "red-bugs", "mesas", "croc-pit"],
-             beats=beats(["stone-drop", "chest-way"], ["stone-corridor", "mesas", "chest-bricks"],
+    24: dict(concept="Falling stones", cap=3, runup=3, pool=["dunes", "walker-pair", "red-bugs", "croc-pit"],
+             beats=beats(["stone-drop", "chest-way"], ["stone-corridor", "basin", "chest-bricks"],
                          ["crumble-dip", "stone-gap", "chest-ledge"], ["stone-drop"])),
     25: dict(concept="The gatehouses", cap=3, pool=["pillars", "gap-chain", "moving-nails", "columns"],
              beats=beats(["gatehouse", "chest-way"], ["gatehouse", "chest-roof"],
@@ -255,6 +255,8 @@ class Composer:
                 self.map.point("Block", x + 0.5, top - 0.5, type=2, content="gems")
             elif ch in chunks.BLOCKS:
                 self.map.point("Block", x + 0.5, top - 0.5, content=chunks.BLOCKS[ch])
+            elif ch == "^" and self.map.get(x, top) == "ground":
+                continue  # a pit's variable edge filled this cell: no spikes inside the wall
             elif ch in chunks.CHARS:
                 self.map.point(chunks.CHARS[ch], x + 0.5, top - 0.5)
         for kind, points, *props in chunk.paths:
