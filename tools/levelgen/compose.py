@@ -129,7 +129,7 @@ PLANS = {
                          ["shield-hedgehogs", "oasis-bridge", "bridge-hedgehog", "chest-gap"], ["oasis-bridge"])),
     28: dict(concept="Jump rhythms", cap=3, runup=3, pool=["dunes", "walker-pair", "croc-pit", "mesas"],
              beats=beats(["gap-chain-wide", "chest-way"], ["gap-chain-wide", "special-area-shield", "croc-pit"],
-                         ["gap-chain", "croc-pits", "chest-ledge"], ["gap-chain-wide"])),
+                         ["croc-pits", "gap-held", "chest-ledge"], ["gap-chain-wide"])),
     29: dict(concept="Hedgehog herds", cap=3, runup=3, pool=["dunes", "red-bugs", "basin", "columns", "croc-pit"],
              beats=beats(["hedgehog-flat", "chest-way"], ["shield-hedgehogs", "chest-bricks", "hedgehog-dip-wide"],
                          ["hedgehog-pair", "bridge-hedgehog", "chest-gap"], ["hedgehog-pair"])),
