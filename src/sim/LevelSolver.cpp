@@ -86,6 +86,7 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
         long downAt = 0, runOnAt = 0;
         float bestX = -1e9f;
         long bestAt = 0;
+        int lives = -1;
         while (loaded && static_cast<long>(Time::StepIndex()) < kMaxSteps) {
             const long now = static_cast<long>(Time::StepIndex());
             if (downAt > 0 && now >= downAt) {
@@ -115,6 +116,10 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
             if (auto* over = p->Get<GameOverController>(); over && over->lossPending) break;
             const long step = static_cast<long>(Time::StepIndex());
             const auto* life = p->Get<playerLife>();
+            // A hit ends the try even with a life to spare: a script that
+            // spends a pickup's life on a pit is no way through.
+            if (life && lives >= 0 && life->livesLeft < lives) break;
+            if (life) lives = life->livesLeft;
             const bool active = life && life->IsActive();
             if (passage && active) runOnAt = step + 1;
             passage = !active && step > 5;
