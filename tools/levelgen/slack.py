@@ -38,7 +38,8 @@ def parse(path):
     return events
 
 
-def finishes(sim, n, events):
+def finishes(sim, n, events, unhurt=False):
+    """Whether the script finishes the level (unhurt: and takes no hit)."""
     with tempfile.TemporaryDirectory() as d:
         script = os.path.join(d, "in.txt")
         with open(script, "w") as f:
@@ -46,7 +47,7 @@ def finishes(sim, n, events):
                 f.write(f"{max(step, 0)} {what}\n")
         out = subprocess.run([sim, "run", "--level", str(n), "--input", script, "--until", "finished", "--summary",
                               "--data-dir", os.path.join(d, "data")], capture_output=True, text=True).stdout
-        return '"outcome":"finished"' in out
+        return '"outcome":"finished"' in out and (not unhurt or '"hits_taken":{}' in out)
 
 
 AIRTIME = 30  # a press this soon after another is its double jump: it moves with it
@@ -94,6 +95,7 @@ FULL_HOLD = 26  # steps: a held jump rises no higher after about 0.5 s
 def center(sim, n, most, hold=False):
     path = os.path.join(SOLUTIONS, f"Level{n}.txt")
     events = parse(path)
+    unhurt = finishes(sim, n, events, True)
     for press in presses(events):
         def window(ev):
             with ThreadPoolExecutor(max_workers=2) as pool:
@@ -105,11 +107,15 @@ def center(sim, n, most, hold=False):
         if hold and len(press) == 2:
             held = [list(e) for e in events]
             held[press[1]][0] = held[press[0]][0] + FULL_HOLD
-            if held[press[1]][0] > events[press[1]][0] and finishes(sim, n, held):
+            if held[press[1]][0] > events[press[1]][0] and finishes(sim, n, held, unhurt):
                 e2, l2 = window(held)
                 if e2 + l2 > early + late:
                     events, early, late = held, e2, l2
         move = (late - early) // 2
+        # A window may take in presses that finish on a spare life: keep
+        # the solution unhurt if it was.
+        while move and unhurt and not finishes(sim, n, shifted(events, press, move), True):
+            move += -1 if move > 0 else 1
         if move:
             events = shifted(events, press, move)
     events.sort(key=lambda e: e[0])
