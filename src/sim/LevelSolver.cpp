@@ -119,6 +119,7 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed, 
         long downAt = 0, runOnAt = 0;
         float bestX = -1e9f;
         long bestAt = 0;
+        int livesBefore = -1;
         while (loaded && static_cast<long>(Time::StepIndex()) < kMaxSteps) {
             const long now = static_cast<long>(Time::StepIndex());
             if (downAt > 0 && now >= downAt) {
@@ -179,6 +180,10 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed, 
             if (probe && step >= watch.until) break;
             // A passage takes control away too; only a loss ends the try.
             if (lost) break;
+            // A hit ends the try even with a life to spare: a script that
+            // spends a pickup's life on a pit is no way through.
+            if (life && livesBefore >= 0 && life->livesLeft < livesBefore) break;
+            if (life) livesBefore = life->livesLeft;
             const bool active = life && life->IsActive();
             if (passage && active) runOnAt = step + 1;
             passage = !active && step > 5;
