@@ -151,7 +151,7 @@ PLANS = {
                          ["islands", "path-crossing"], ["islands"])),
     35: dict(concept="Towers of the desert keep", cap=4,
              pool=["pillars-rising", "gap-chain", "cannon-hall", "mace-moat", "fire-moat"],
-             beats=beats(["wall-climb", "chest-way"], ["keep-stairs", "fire-wave", "chest-roof"],
+             beats=beats(["wall-climb", "chest-way"], ["fire-pillars", "fire-wave", "chest-roof"],
                          ["cannon-stair", "mace-pair", "chest-gap"], ["fire-moat-pair"])),
     36: dict(concept="Pyramid fields", cap=4, pool=["dunes", "gap-chain", "red-bugs", "croc-pits", "path-lift"],
              beats=beats(["pyramid", "chest-way"], ["pyramid", "chest-bricks"],
