@@ -152,7 +152,7 @@ PLANS = {
     35: dict(concept="Towers of the desert keep", cap=4,
              pool=["pillars-rising", "gap-chain", "cannon-hall", "mace-moat", "fire-moat"],
              beats=beats(["wall-climb", "chest-way"], ["fire-pillars", "fire-wave", "chest-roof"],
-                         ["cannon-hall", "mace-pair", "chest-gap"], ["fire-moat-pair"])),
+                         ["mace-moat", "cannon-ledge", "chest-gap"], ["fire-moat-pair"])),
     36: dict(concept="Pyramid fields", cap=4, pool=["dunes", "gap-chain", "red-bugs", "croc-pits", "path-lift"],
              beats=beats(["pyramid", "chest-way"], ["pyramid", "chest-bricks"],
                          ["pyramid", "croc-pits", "chest-ledge"], ["pyramid", "gap-chain"])),
