@@ -6,7 +6,6 @@
 
 #include "app/GameServices.hpp"
 #include "areas/SpecialThemeController.hpp"
-#include "areas/SpecialThemeOptional.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Random.hpp"
@@ -37,13 +36,13 @@ struct Attempt {
     std::string error;  // the level would not load
 };
 
-// A special area on the way is entered and left as soon as the down button
-// shows (a room is a detour the run need not take).
+// A special area or room on the way is entered and left as soon as the down
+// button shows: a room holds a chest and gems a run that skips it loses.
 bool DownShown() {
     const SpecialThemeController* areas = SpecialThemeController::Instance.get();
     const SpecialTheme* area = areas ? areas->CurrentTheme.get() : nullptr;
     // The button stays up while the passage it started runs.
-    if (!area || areas->downButtonClicked || dynamic_cast<const SpecialThemeOptional*>(area)) return false;
+    if (!area || areas->downButtonClicked) return false;
     auto* ui = UiEventSystem::Instance();
     return ui && ui->FindNamed("down");
 }
