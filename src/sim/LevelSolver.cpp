@@ -24,7 +24,8 @@
 namespace hop {
 namespace {
 constexpr long kMaxSteps = 300L * 61;
-constexpr int kStuckSteps = 150;  // no progress this long: blocked
+constexpr int kStuckSteps = 150;     // no progress this long: blocked
+constexpr float kRoomBottom = 9.0f;  // special rooms lie above the band
 
 struct Attempt {
     bool finished = false;
@@ -83,7 +84,7 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
         // where a script's event for that step would: a frame without a step
         // may change things after that step's events were applied.
         long downAt = 0, runOnAt = 0;
-        float bestX = -1e9f;
+        float bestX = -1e9f, roomBestX = -1e9f;
         long bestAt = 0;
         while (loaded && static_cast<long>(Time::StepIndex()) < kMaxSteps) {
             const long now = static_cast<long>(Time::StepIndex());
@@ -117,6 +118,17 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
             const bool active = life && life->IsActive();
             if (passage && active) runOnAt = step + 1;
             passage = !active && step > 5;
+            // A passage and a room's way across (it lies above the band and
+            // may begin left of the entrance) are progress of their own.
+            if (passage) bestAt = step;
+            if (p->position().y > kRoomBottom) {
+                if (x > roomBestX + 0.05f) {
+                    roomBestX = x;
+                    bestAt = step;
+                }
+            } else {
+                roomBestX = -1e9f;
+            }
             if (downAt == 0 && DownShown()) downAt = step + 1;
             if (a.failStep - bestAt > kStuckSteps) break;
         }

@@ -3,8 +3,8 @@
 band (floor top at y 12, ceiling under 22) drawn with the special tiles,
 holding a chest and a gem run, and its SpecialRoom markers. The entrance
 and the way back out lie on the first stretch of flat, empty ground at or
-after x AT (E at its start, O eight units on, so the player comes up where
-nothing waits).
+after x AT (E at its start, O nine units on, so the player comes up where
+nothing waits); the room itself spans from 11 left of E to O.
 
 Run it after compose.py (it rewrites levels/LevelN.tmj in place and the
 level's counts in levels.json); compose the level again and the room is
@@ -84,9 +84,11 @@ def main(n, at):
         x0 += 1
         if x0 > finish:
             fail(path, f"no flat, empty stretch of 12 after x {at}")
-    ex, ox_ = x0 + 1.5, x0 + 9.5
-    lx = ex + 2.0
-    xx = lx + INNER
+    # The room hangs over the stretch, its exit X just left of the way out O,
+    # so the run comes back down a little ahead of where it went up.
+    ex, ox_ = x0 + 1.5, x0 + 10.5
+    xx = ox_ - 1.0
+    lx = xx - INNER
     left, right = int(lx - 4), int(xx + 5)  # the wall cells
 
     # Grow the map upwards so the room's rows exist.
@@ -124,17 +126,17 @@ def main(n, at):
         put(x, FLOOR_TOP - 1)
         put(x, CEILING)
         put(x, CEILING + 1)
-    for top in range(FLOOR_TOP + 1, CEILING):
-        put(left, top)
-        put(right, top)
+    for y in range(FLOOR_TOP + 1, CEILING):
+        put(left, y)
+        put(right, y)
     # An ice hump in the middle with gems over it, a chest beyond.
     hump = int(lx) + 8
     for x in (hump, hump + 1):
         put(x, FLOOR_TOP + 1)
         put(x, FLOOR_TOP + 2)
-    for x, top in room:
-        tile = "ground_fill" if (x, top + 1) in room else "ground_top"
-        ground["data"][(oy - top) * w + (x - ox)] = first + TILES.index(tile)
+    for x, y in room:
+        tile = "ground_fill" if (x, y + 1) in room else "ground_top"
+        ground["data"][(oy - y) * w + (x - ox)] = first + TILES.index(tile)
 
     next_id = max(o["id"] for o in objects) + 1
 
