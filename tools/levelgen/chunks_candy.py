@@ -128,17 +128,17 @@ LIBRARY = [
           note="a log rolls off a shelf onto a bridge over a pit and on at you"),
     # --- the kinds of the earlier lands, in candy ----------------------------
     Chunk("candy-bugs", """
-.........g.g.........g.g...
-..........u...........r....
-.......#######...#######...
-#######.......###.......###
-""", 2, themes=CANDY, note="a blue bug paces a gum ledge, a red bug walks off the next"),
+.....ggg............ggg.....
+............................
+........u............r......
+############################
+""", 2, themes=CANDY, note="a blue bug and a red bug running at you over the floor: stomp or hop them"),
     Chunk("candy-walkers", """
-.....ggg......ggg......
-.......................
-.......w.......w.......
-#######################
-""", 2, themes=CANDY, note="two walkers: stomp or hop them"),
+.....ggg.............ggg.......
+...............................
+.......w..............w........
+###############################
+""", 2, themes=CANDY, note="two walkers far enough apart to meet one at a time: stomp or hop them"),
     Chunk("candy-hedgehog", """
 ....gggg.......
 ...g....g......
@@ -169,12 +169,12 @@ LIBRARY = [
 ######################
 """, 2, themes=CANDY, note="stones drop from the sky as you come: keep running"),
     Chunk("candy-sink", """
-...............
-...gg.....gg...
-...............
-...............
-###.........###
-""", 3, themes=CANDY, objects=[("DescendingPlatform", 7.5, -0.5, {})],
+..............
+...gg....gg...
+..............
+..............
+###........###
+""", 3, themes=CANDY, objects=[("DescendingPlatform", 7.0, -0.5, {})],
           note="a platform that sinks under you in the middle of a wide pit: hop on, hop off"),
     Chunk("candy-spring", """
 ....ggggggg........
@@ -194,3 +194,31 @@ LIBRARY = [
 ##########
 """, 1, themes=CANDY, vars={"1": "lg"}, note="a life before a hard group (or a gem)"),
 ]
+
+
+def _secret_art():
+    """A special area on the base ground: the way down at E (dx 4.5), walls
+    up to the top of the view at both ends of the inside stretch
+    (dx 19 to 46), out again at O (dx 58.5)."""
+    width, tall = 63, 12
+    walls = set(range(14, 19)) | set(range(46, 51))
+    gems = {(d, 3) for d in range(24, 30)} | {(d, 1) for d in range(34, 40)} | {(d, 2) for d in (41, 42, 43)}
+    rows = []
+    for dy in range(tall, -1, -1):
+        row = ""
+        for dx in range(width):
+            if dx in walls or dy == 0:
+                row += "#" if dy == tall or dy == 0 else "."
+            elif (dx, dy) in gems:
+                row += "g"
+            else:
+                row += "."
+        rows.append(row)
+    return "\n".join(rows)
+
+
+LIBRARY.append(Chunk(
+    "candy-secret", _secret_art(), 2, themes=CANDY, role="chest-curious", base=-4,
+    paths=[("SpecialArea", [(4.5, 0.5), (22.5, -1.6), (40.5, 0.5), (58.5, -1.6)], {})],
+    objects=[("Chest", 31.5, 0.5, {})],
+    note="a way down at the foot of a wall into a secret stretch with a chest and a gem run"))

@@ -2,9 +2,11 @@
 
 The land opens easy (flames over flat ground, logs down low steps) and
 climbs to the last test at 79; each level carries one idea through its
-beats and keeps the earlier kinds as support. Every level hides one chest
-in a hollow of icing (a hidden layer: one per level, since its fade covers
-the bounds of all its tiles).
+beats and keeps the earlier kinds as support. Every level hides its
+curiosity chest: in a hollow of icing (a hidden layer: one per level, since
+its fade covers the bounds of all its tiles) or, in about a third of them,
+down a way into a secret stretch (a special area, its inside drawn with
+the special tiles by hand after composing).
 """
 from chunks import beats
 
@@ -37,7 +39,7 @@ PLANS = {
                          ["candy-bird", "fire-pit", "candy-chest-gap"], ["candy-bird"])),
     67: dict(concept="Sinking platforms", cap=3, hardness=hardness(67),
              pool=["candy-gap", "log-hill", "candy-bugs", "fire-fall"],
-             beats=beats(["candy-sink", "candy-chest-way"], ["candy-sink", "log-lane", "icing-crust"],
+             beats=beats(["candy-sink", "candy-chest-way"], ["candy-sink", "log-lane", "candy-secret"],
                          ["candy-life", "candy-sink", "fire-pit", "candy-chest-ledge"], ["candy-sink"])),
     68: dict(concept="Crocodiles under the flames", cap=3, hardness=hardness(68),
              pool=["candy-gap", "candy-walkers", "candy-stones", "log-hill"],
@@ -45,7 +47,7 @@ PLANS = {
                          ["candy-croc", "fire-pair", "candy-chest-gap"], ["candy-croc"])),
     69: dict(concept="Fire rain", cap=4, hardness=hardness(69),
              pool=["candy-gap", "candy-bugs", "log-lane", "candy-croc"],
-             beats=beats(["fire-pit", "candy-chest-way"], ["fire-rain", "icing-crust"],
+             beats=beats(["fire-pit", "candy-chest-way"], ["fire-rain", "candy-secret"],
                          ["candy-life", "fire-rain", "candy-sink", "candy-chest-ledge"], ["fire-rain"])),
     71: dict(concept="Logs on the bridges", cap=3, hardness=hardness(71),
              pool=["candy-gap", "candy-walkers", "fire-pit", "candy-stones"],
@@ -53,7 +55,7 @@ PLANS = {
                          ["log-bridge", "candy-bird", "candy-chest-gap"], ["log-bridge"])),
     72: dict(concept="Stones over the hedgehogs", cap=4, hardness=hardness(72),
              pool=["candy-gap", "candy-bugs", "fire-pair", "log-hill"],
-             beats=beats(["candy-stones", "candy-chest-way"], ["candy-hedgehog", "candy-stones", "icing-crust"],
+             beats=beats(["candy-stones", "candy-chest-way"], ["candy-hedgehog", "candy-stones", "candy-secret"],
                          ["candy-life", "candy-hedgehog", "fire-steps", "candy-chest-ledge"], ["candy-stones"])),
     73: dict(concept="Flames in pairs", cap=4, hardness=hardness(73),
              pool=["candy-gap", "candy-croc", "log-lane", "candy-bird"],
@@ -61,7 +63,7 @@ PLANS = {
                          ["fire-pair", "fire-rain", "candy-chest-gap"], ["fire-pair"])),
     74: dict(concept="Sinking crossings", cap=4, hardness=hardness(74),
              pool=["candy-gap", "candy-bugs", "fire-pit", "candy-stones", "log-bridge"],
-             beats=beats(["candy-sink", "candy-chest-way"], ["candy-sink", "candy-croc", "icing-crust"],
+             beats=beats(["candy-sink", "candy-chest-way"], ["candy-sink", "candy-croc", "candy-secret"],
                          ["candy-life", "candy-sink", "candy-bird", "candy-chest-ledge"], ["candy-sink", "fire-pit"])),
     76: dict(concept="Logs and flames", cap=4, hardness=hardness(76),
              pool=["candy-gap", "candy-walkers", "candy-hedgehog", "candy-bird"],
@@ -69,7 +71,7 @@ PLANS = {
                          ["log-bridge", "fire-rain", "candy-chest-gap"], ["log-lane"])),
     77: dict(concept="Birds and crocodiles", cap=4, hardness=hardness(77),
              pool=["candy-gap", "candy-stones", "fire-pair", "log-lane", "candy-bugs"],
-             beats=beats(["candy-croc", "candy-chest-way"], ["candy-bird", "candy-croc", "icing-crust"],
+             beats=beats(["candy-croc", "candy-chest-way"], ["candy-bird", "candy-croc", "candy-secret"],
                          ["candy-life", "candy-bird", "candy-sink", "candy-chest-ledge"], ["candy-croc", "candy-bird"])),
     78: dict(concept="Up and down the sugar steps", cap=4, hardness=hardness(78),
              pool=["candy-gap", "candy-hedgehog", "candy-croc", "fire-rain", "candy-stones"],
