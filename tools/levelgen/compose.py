@@ -342,7 +342,8 @@ class Composer:
     def check_gems(self):
         """Every gem in open air, at most 5.5 over something to jump from
         (a running double jump's reach), inside the view."""
-        solid = self.map.cells
+        # A hidden layer is drawn, never solid: gems may sit behind it.
+        solid = {c: k for c, k in self.map.cells.items() if k != "hidden"}
         for o in self.map.objects:
             if o["type"] != "Gem":
                 continue
