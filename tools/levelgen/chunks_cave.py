@@ -35,32 +35,40 @@ def special_art():
     return "\n".join(rows)
 
 
+def roof(art, up=7):
+    """Thickens the art's top row of block terrain up to the top of the map, so
+    a ceiling is a ceiling and never a ledge to climb onto."""
+    rows = art.strip("\n").split("\n")
+    top = "".join("B" if ch == "B" else "." for ch in rows[0])
+    return "\n".join([top] * up + rows)
+
+
 LIBRARY = [
     # --- rhythm groups -------------------------------------------------
-    Chunk("cave-stalactites", """
+    Chunk("cave-stalactites", roof("""
 BBBBBBBBBBBBBBBBBBBBBBBBBB
 ..........................
 ..........................
 ..........................
 ..g.g.g.g.g.g.g.g.g.g.g...
 ##########################
-""", 2, themes=CAVE, objects=stones(8, 14, 20), note="a stalactite corridor: stones fall ahead, hop each one"),
-    Chunk("cave-stone-gallery", """
-BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+"""), 2, themes=CAVE, objects=stones(7, 16), note="a stalactite corridor: stones fall ahead, hop each one"),
+    Chunk("cave-stone-gallery", roof("""
+BBBBBBB.....BBBBBBBBBB...BBBBB
 ..............................
 ..............................
 ..............................
 ..g.g.g...g.g.g.....g.g.g.....
 #######1...###########...#####
-""", 4, themes=CAVE, vars={"1": "#."}, objects=stones(13, 18, 26, offset=8.0),
+"""), 4, themes=CAVE, vars={"1": "#."}, objects=stones(16, 20, offset=8.0),
           note="stones over the landings of the gaps between them, under a ceiling"),
-    Chunk("cave-crawl", """
+    Chunk("cave-crawl", roof("""
 ..BBBBBBBBBBBBBBBBBBBBBB..
 ..........................
 ..........................
 ...g.g.g...1....r...g.g...
 ##########################
-""", 2, themes=CAVE, vars={"1": ".^"}, note="a crawlway 3 high with a red bug: taps only"),
+"""), 2, themes=CAVE, vars={"1": ".^"}, note="a crawlway 3 high with a red bug: taps only"),
     Chunk("cave-saw-track", """
 .....g.g.g.g.g.g.g.g......
 ..........................
@@ -77,7 +85,7 @@ BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 ###......########
 """, 3, themes=CAVE, paths=[("Saw", [(6.0, -2.5), (6.0, 4.0)], {"speed": 2.5})],
           note="a saw rising and falling in a pit 6 wide: cross while it is low or high"),
-    Chunk("cave-croc-stones", """
+    Chunk("cave-croc-stones", roof("""
 ..............BBBBBBBBBBBB
 ..........................
 .....ggg..................
@@ -85,7 +93,7 @@ BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 ......C...................
 ###1....1#####.g.g.g.g.g..
 ..............############
-""", 3, themes=CAVE, vars={"1": "#."}, objects=stones(17, 22, dy=2.5, offset=7.5),
+"""), 3, themes=CAVE, vars={"1": "#."}, objects=stones(20, dy=2.5, offset=7.5),
           note="a crocodile pit, then a drop into falling stones"),
     Chunk("cave-turtles", """
 .....ggg.........ggg......
@@ -108,11 +116,11 @@ BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 ##.......###.......##
 """, 3, themes=CAVE, note="falling blocks over a pit: keep running"),
     Chunk("cave-sinking", """
-..g.g.g.....g.g.g....
-.....................
-##...............####
+..g.g.g...g.g.g...g.g.
+......................
+##............########
 """, 3, themes=CAVE,
-          objects=[("DescendingPlatform", 6.5, -0.5, {}), ("DescendingPlatform", 13.5, -0.5, {})],
+          objects=[("DescendingPlatform", 5.5, -0.5, {}), ("DescendingPlatform", 10.5, -0.5, {})],
           note="descending platforms over a dark pit: never stop on one"),
     Chunk("cave-logs", """
 ..........................
@@ -128,7 +136,7 @@ BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 """, 4, themes=CAVE, vars={"1": ".g"},
           objects=[("FallingFire", 5.0, 3.0, {"speed": 4.0}), ("FallingFire", 15.0, -3.0, {"speed": 4.0})],
           note="falling fire through two pits: cross each while its flame is away"),
-    Chunk("cave-hedgehog-hall", """
+    Chunk("cave-hedgehog-hall", roof("""
 BBBBBBBBBBBBBBBBBBBBBB
 ......................
 ......................
@@ -136,7 +144,7 @@ BBBBBBBBBBBBBBBBBBBBBB
 ...g.g.g........g.g...
 ............h.........
 ######################
-""", 3, themes=CAVE, note="a hedgehog in a low hall: a flat jump over it, no room for a high one"),
+"""), 3, themes=CAVE, note="a hedgehog in a low hall: a flat jump over it, no room for a high one"),
     Chunk("cave-spikes-ledges", """
 .........g.g.......g.g......
 ........#####.....#####.....
@@ -157,15 +165,15 @@ BBBBBBBBBBBBBBBBBBBBBB
 ......C.........C.........C.......
 ###1....1####1....1####1....1#####
 """, 5, themes=CAVE, vars={"1": "#."}, note="three crocodile pits close together, short ground between"),
-    Chunk("cave-saw-gallery", """
+    Chunk("cave-saw-gallery", roof("""
 BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 ..............................
 ..............................
 ..............................
 ...g.g.g.g.g.g.g.g.g.g.g.g....
 ##############################
-""", 5, themes=CAVE, paths=[("Saw", [(4.5, 0.7), (16.5, 0.7)], {"speed": 3.5})],
-          objects=stones(21, 26, offset=7.0), note="a saw on the floor of a stalactite corridor"),
+"""), 5, themes=CAVE, paths=[("Saw", [(4.5, 0.7), (16.5, 0.7)], {"speed": 3.5})],
+          objects=stones(20, 28, offset=7.0), note="a saw on the floor of a stalactite corridor"),
     Chunk("cave-turtle-bridge", """
 .....g.g.g.g.g.g.g.g.......
 ..........S................
@@ -200,14 +208,13 @@ BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 ###1......1####
 """, 3, themes=CAVE, role="chest-skill", vars={"1": "#."},
           note="a chest at the top of a full held jump over a gap of 6 to 8"),
-    Chunk("cave-false-wall", """
-...........................
+    Chunk("cave-false-wall", roof("""
 ....BBBBBBBBBBBBBBBBBBBB...
 ....HHHHHHHHHHHHHHHHHHHH...
 ....HHHHHHHHHHHHHHHHHHHH...
 ....HHgHgHgHgHgHgHgcHHHH...
 ###########################
-""", 2, themes=CAVE, role="chest-curious",
+"""), 2, themes=CAVE, role="chest-curious",
           note="a wall that is not one: a hidden gallery with a chest, run into it"),
     Chunk("cave-special", special_art(), 1, themes=CAVE, role="chest-curious", base=-4,
           paths=[("SpecialArea", [(3.5, 0.5), (21.5, -1.6), (41.5, 0.5), (59.5, -1.6)], {})],
