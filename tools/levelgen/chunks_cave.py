@@ -83,8 +83,8 @@ BBBBBBB.....BBBBBBBBBB...BBBBB
 .................
 .................
 ###......########
-""", 3, themes=CAVE, paths=[("Saw", [(6.0, -2.5), (6.0, 4.0)], {"speed": 2.5})],
-          note="a saw rising and falling in a pit 6 wide: cross while it is low or high"),
+""", 3, themes=CAVE, paths=[("Saw", [(6.0, -3.0), (6.0, 1.5)], {"speed": 2.5})],
+          note="a saw rising and falling in a pit 6 wide: a flat jump over it costs a life"),
     Chunk("cave-croc-stones", roof("""
 ..............BBBBBBBBBBBB
 ..........................
@@ -188,9 +188,8 @@ BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 ##......................####
 """, 5, themes=CAVE,
           objects=[("DescendingPlatform", 6.5, -0.5, {}), ("DescendingPlatform", 13.5, -0.5, {}),
-                   ("DescendingPlatform", 20.5, -0.5, {}), ("FallingFire", 10.0, 4.0, {"speed": 4.0}),
-                   ("FallingFire", 17.0, -2.0, {"speed": 4.0})],
-          note="descending platforms between falling flames"),
+                   ("DescendingPlatform", 20.5, -0.5, {}), ("FallingFire", 10.0, 4.0, {"speed": 4.0})],
+          note="descending platforms with a falling flame between them"),
     # --- chests --------------------------------------------------------
     Chunk("cave-chest-way", """
 ...............
