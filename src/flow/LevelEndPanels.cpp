@@ -19,6 +19,7 @@
 #include "ui/AdMobController.hpp"
 #include "ui/PanelWidgets.hpp"
 #include "ui/RateController.hpp"
+#include "ui/TintFaces.hpp"
 
 namespace hop {
 namespace {
@@ -37,10 +38,11 @@ GameOverListener& BuildGameOver(Scene& scene, GameObject& screen, GameObject& pl
     GameObject& owner = PanelWidgets::FullScreen(scene, screen, "GameOver");
     owner.Add<AdMobController>();
     auto& listener = owner.Add<GameOverListener>();
-    GameObject& panel = PanelWidgets::FullScreen(scene, owner, "GameOverPanel");
+    GameObject& panel = PanelWidgets::Fit(PanelWidgets::FullScreen(scene, owner, "GameOverPanel"));
     // Children in the order the listener counts them.
-    PanelWidgets::Window(scene, panel, {720, 500});                                                              // 0
-    PanelWidgets::Text(scene, panel, "Title", "Game over", 64, Centre, {0, 170}, {600, 80}, PanelWidgets::Ink);  // 1
+    PanelWidgets::Window(scene, panel, {720, 500});  // 0
+    PanelWidgets::Display(PanelWidgets::Text(scene, panel, "Title", "Game over", 64, Centre, {0, 170}, {600, 80},
+                                             PanelWidgets::Ink));  // 1
     UiButton& reload =
         PanelWidgets::PanelButton(scene, panel, "reload", "sprites/ui/button.svg", "sprites/ui/icon_reload.svg", "", 30,
                                   Centre, {-70, -170}, {110, 110});  // 2
@@ -49,8 +51,8 @@ GameOverListener& BuildGameOver(Scene& scene, GameObject& screen, GameObject& pl
                                   Centre, {70, -170}, {110, 110});                                 // 3
     GameObject& wallet = PanelWidgets::Group(scene, panel, "Wallet", Centre, {0, 95}, {300, 60});  // 4
     PanelWidgets::Image(scene, wallet, "Gem", "sprites/ui/gem_icon.svg", Centre, {-60, 0}, {48, 48});
-    UiText& walletText =
-        PanelWidgets::Text(scene, wallet, "Gems", "0", 40, Centre, {30, 0}, {160, 60}, PanelWidgets::Ink);
+    UiText& walletText = PanelWidgets::Display(
+        PanelWidgets::Text(scene, wallet, "Gems", "0", 40, Centre, {30, 0}, {160, 60}, PanelWidgets::Ink));
     UiButton& video =
         PanelWidgets::PanelButton(scene, panel, "continue-video", "sprites/ui/button_green.svg",
                                   "sprites/ui/icon_play.svg", "Watch a video", 30, Centre, {0, 0}, {420, 110});  // 5
@@ -76,20 +78,29 @@ LevelCompleteListener& BuildLevelComplete(Scene& scene, GameObject& screen, Game
     GameObject& owner = PanelWidgets::FullScreen(scene, screen, "LevelComplete");
     auto& listener = owner.Add<LevelCompleteListener>();
     owner.Add<LevelButtonController>();
-    GameObject& panel = PanelWidgets::FullScreen(scene, owner, "LevelCompletePanel");
+    GameObject& panel = PanelWidgets::Fit(PanelWidgets::FullScreen(scene, owner, "LevelCompletePanel"));
     PanelWidgets::Window(scene, panel, {720, 500});
-    PanelWidgets::Text(scene, panel, "Title", "Level complete!", 60, Centre, {0, 170}, {640, 80}, PanelWidgets::Ink);
+    PanelWidgets::Display(PanelWidgets::Text(scene, panel, "Title", "Level complete!", 60, Centre, {0, 170}, {640, 80},
+                                             PanelWidgets::Ink));
     auto* scores = player.Get<Scores>();
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * 130.0f;
         UiImage& star = PanelWidgets::Image(scene, panel, "Star" + std::to_string(i + 1), "sprites/ui/star_full.svg",
                                             Centre, {x, i == 1 ? 70.0f : 55.0f}, {110, 110});
         star.color = {0, 0, 0, 1};
+        // The score tints a star white once earned; until then the empty
+        // star shows in its place.
+        UiImage& empty = PanelWidgets::Image(scene, star.gameObject(), "Empty", "sprites/ui/star_empty.svg", {0, 0},
+                                             {0, 0}, {110, 110});
+        auto& faces = star.gameObject().Add<TintFaces>();
+        faces.imageIsOnFace = true;
+        faces.offFace = Ref<GameObject>(&empty.gameObject());
         if (scores) scores->starImages[static_cast<size_t>(i)] = Ref<UiImage>(&star);
     }
     UiImage& gem = PanelWidgets::Image(scene, panel, "Gem", "sprites/ui/gem_icon.svg", Centre, {-50, -45}, {64, 64});
     gem.color = {1, 1, 1, 0};
-    UiText& score = PanelWidgets::Text(scene, panel, "Score", "", 52, Centre, {40, -45}, {200, 70}, PanelWidgets::Ink);
+    UiText& score = PanelWidgets::Display(
+        PanelWidgets::Text(scene, panel, "Score", "", 52, Centre, {40, -45}, {200, 70}, PanelWidgets::Ink));
     UiButton& home = PanelWidgets::PanelButton(scene, panel, "home", "sprites/ui/button.svg",
                                                "sprites/ui/icon_home.svg", "", 30, Centre, {-90, -165}, {110, 110});
     UiButton& next = PanelWidgets::PanelButton(scene, panel, "next", "sprites/ui/button_green.svg",
@@ -107,9 +118,10 @@ LevelCompleteListener& BuildLevelComplete(Scene& scene, GameObject& screen, Game
 }
 
 void BuildRatePrompt(Scene& scene, GameObject& screen, GameObject& player) {
-    GameObject& panel = PanelWidgets::FullScreen(scene, screen, "RatePanel");
+    GameObject& panel = PanelWidgets::Fit(PanelWidgets::FullScreen(scene, screen, "RatePanel"));
     PanelWidgets::Window(scene, panel, {720, 420});
-    PanelWidgets::Text(scene, panel, "Title", "Enjoying the game?", 52, Centre, {0, 120}, {640, 70}, PanelWidgets::Ink);
+    PanelWidgets::Display(PanelWidgets::Text(scene, panel, "Title", "Enjoying the game?", 52, Centre, {0, 120},
+                                             {640, 70}, PanelWidgets::Ink));
     PanelWidgets::Text(scene, panel, "Text", "Rate it for 1500 gems", 34, Centre, {0, 40}, {640, 50},
                        PanelWidgets::Ink);
     UiButton& rate = PanelWidgets::PanelButton(scene, panel, "rate", "sprites/ui/button_green.svg",

@@ -13,6 +13,7 @@
 #include "player/PlayerSkinController.hpp"
 #include "ui/PanelWidgets.hpp"
 #include "ui/Popup.hpp"
+#include "ui/PriceTag.hpp"
 #include "ui/ShopControllerLevels.hpp"
 
 namespace hop {
@@ -29,7 +30,7 @@ void OnClick(UiButton& button, C& target, F f) {
 }
 
 GameObject& AnimatedPanel(Scene& scene, GameObject& canvas, const char* name, Vec2 size) {
-    GameObject& panel = W::Group(scene, canvas, name, Centre, {0, 0}, size);
+    GameObject& panel = W::Fit(W::Group(scene, canvas, name, Centre, {0, 0}, size));
     std::string error;
     panel.Add<Animator>(AnimatorController::Load("anim/panel.json", error)).realTime = true;
     W::Image(scene, panel, "Frame", "sprites/ui/panel.svg", Centre, {0, 0}, size);
@@ -48,10 +49,20 @@ UiButton& SwitchFace(Scene& scene, GameObject& parent, const std::string& bindin
 }  // namespace
 
 void MenuPopups::BuildSettings(Scene& scene, GameObject& canvas, Popup& popup) {
-    // Drops down above the settings button; not modal, like a menu.
-    GameObject& panel = W::Group(scene, canvas, "settingsPanel", {0.5f, 0}, {150, 390}, {300, 300});
+    // Over a backdrop like the other panels: a tap outside or Escape closes
+    // it. The window opens beside the gear (at (150, 90) from the bottom).
+    GameObject& settingsPanel = W::FullScreen(scene, canvas, "settingsPanel");
+    popup.settingsPanel = &settingsPanel;
+    GameObject& backdrop = W::FullScreen(scene, settingsPanel, "settings-close");
+    backdrop.Add<UiImage>(Sprite{}, Color{0.05f, 0.03f, 0.1f, 0.45f});
+    UiButton& outside = backdrop.Add<UiButton>("settings-close");
+    outside.cancel = true;
+    OnClick(outside, popup, [](Popup& p) {
+        if (p.settingsOpened) p.OnSettingsClick();
+    });
+    GameObject& panel = W::Fit(W::Group(scene, settingsPanel, "Window", {0.5f, 0}, {221, 30}, {300, 300}));
+    panel.Get<UiRect>()->pivot = {0, 0};
     W::Image(scene, panel, "Frame", "sprites/ui/panel.svg", Centre, {0, 0}, {300, 300});
-    popup.settingsPanel = &panel;
     OnClick(SwitchFace(scene, panel, "sound", "sprites/ui/icon_sound.svg", {-66, 60}, false), popup,
             [](Popup& p) { p.OnSoundClick(); });
     UiButton& soundOff = SwitchFace(scene, panel, "sound-off", "sprites/ui/icon_sound.svg", {-66, 60}, true);
@@ -70,13 +81,13 @@ void MenuPopups::BuildSettings(Scene& scene, GameObject& canvas, Popup& popup) {
     OnClick(privacy, popup, [](Popup& p) { p.OnPrivacyPolicyClick(); });
     soundOff.gameObject().SetActive(false);
     musicOff.gameObject().SetActive(false);
-    panel.SetActive(false);
+    settingsPanel.SetActive(false);
 }
 
 void MenuPopups::BuildShop(Scene& scene, GameObject& canvas, Popup& popup, ShopControllerLevels& shop) {
-    GameObject& panel = AnimatedPanel(scene, canvas, "panelShop", {960, 584});
+    GameObject& panel = AnimatedPanel(scene, canvas, "panelShop", {1040, 584});
     popup.panelShop = &panel;
-    W::Text(scene, panel, "Title", "SHOP", 56.0f, Centre, {0, 236}, {400, 70}, W::Ink);
+    W::Display(W::Text(scene, panel, "Title", "SHOP", 56.0f, Centre, {0, 236}, {400, 70}, W::Ink));
 
     const char* icons[BoostTypeCount] = {"sprites/ui/icon_life.svg", "sprites/ui/icon_pineapple.svg",
                                          "sprites/ui/icon_shield.svg", "sprites/ui/icon_checkpoint.svg"};
@@ -85,30 +96,37 @@ void MenuPopups::BuildShop(Scene& scene, GameObject& canvas, Popup& popup, ShopC
                                                          &popup.gemsCheckPoint};
     void (ShopController::*buy[BoostTypeCount])(int) = {&ShopController::ShopLife, &ShopController::ShopAnanas,
                                                         &ShopController::ShopShield, &ShopController::ShopCheckPoint};
+    const ShopController::Table* tables[BoostTypeCount] = {&ShopController::lifeCost, &ShopController::ananasCost,
+                                                           &ShopController::shieldCost,
+                                                           &ShopController::checkPointCost};
     for (int t = 0; t < BoostTypeCount; ++t) {
         const float y = 128.0f - 116.0f * static_cast<float>(t);
-        GameObject& row = W::Group(scene, panel, std::string("Row-") + keys[t], Centre, {0, y}, {900, 108});
-        W::Image(scene, row, "Backdrop", "sprites/ui/boost_button.svg", Centre, {-390, 0}, {96, 96});
-        W::Image(scene, row, "Icon", icons[t], Centre, {-390, 0}, {64, 64});
-        W::Text(scene, row, "x", "x", 30.0f, Centre, {-322, -4}, {30, 40}, W::Ink);
+        GameObject& row = W::Group(scene, panel, std::string("Row-") + keys[t], Centre, {0, y}, {980, 108});
+        W::Image(scene, row, "Backdrop", "sprites/ui/boost_button.svg", Centre, {-430, 0}, {96, 96});
+        W::Image(scene, row, "Icon", icons[t], Centre, {-430, 0}, {64, 64});
+        W::Text(scene, row, "x", "x", 30.0f, Centre, {-362, -4}, {30, 40}, W::Ink);
         shop.BoostTexts[static_cast<size_t>(t)] =
-            &W::Text(scene, row, "Count", "0", 38.0f, Centre, {-280, 0}, {70, 50}, W::Ink);
+            &W::Display(W::Text(scene, row, "Count", "0", 38.0f, Centre, {-320, 0}, {70, 50}, W::Ink));
         for (int p = 0; p < 3; ++p) {
-            const float x = -110.0f + 232.0f * static_cast<float>(p);
+            const float x = -150.0f + 240.0f * static_cast<float>(p);
             UiButton& b = W::Button(scene, row, std::string("buy-") + keys[t] + "-" + std::to_string(p),
-                                    "sprites/ui/button_green.svg", Centre, {x, 0}, {214, 86});
-            W::Text(scene, b.gameObject(), "Boosts",
-                    "+" + std::to_string(ShopController::boosts[static_cast<size_t>(p)]), 28.0f, Centre, {-68, 4},
-                    {64, 50}, W::White);
-            W::Image(scene, b.gameObject(), "Gem", "sprites/ui/gem_icon.svg", Centre, {-19, 4}, {32, 32});
-            (*costs[t])[static_cast<size_t>(p)] =
-                &W::Text(scene, b.gameObject(), "Cost", "0", 26.0f, Centre, {44, 4}, {96, 50}, W::White);
+                                    "sprites/ui/button_green.svg", Centre, {x, 0}, {220, 88});
+            W::Image(scene, b.gameObject(), "Gem", "sprites/ui/gem_icon.svg", Centre, {-44, 4}, {34, 34});
+            UiText& cost = W::Text(scene, b.gameObject(), "Cost", "0", 30.0f, Centre, {26, 4}, {110, 50}, W::White);
+            (*costs[t])[static_cast<size_t>(p)] = &cost;
+            auto& tag = b.gameObject().Add<PriceTag>();
+            tag.label = Ref<UiText>(&cost);
+            const ShopController::Table* table = tables[t];
+            tag.price = [table, p] { return (*table)[static_cast<size_t>(p)]; };
+            // What the package gives, on a badge at the button's corner.
+            W::Badge(scene, b.gameObject(), "+" + std::to_string(ShopController::boosts[static_cast<size_t>(p)]),
+                     {0, 1}, {-14, 16});
             const auto method = buy[t];
             OnClick(b, shop, [method, p](ShopControllerLevels& s) { (s.*method)(p); });
         }
     }
     UiButton& close = W::IconButton(scene, panel, "shop-close", "sprites/ui/button_red.svg",
-                                    "sprites/ui/icon_close.svg", Centre, {440, 252}, {76, 76});
+                                    "sprites/ui/icon_close.svg", Centre, {486, 256}, {88, 88});
     close.cancel = true;
     OnClick(close, popup, [](Popup& p) { p.HideShopPopup(); });
     panel.SetActive(false);
@@ -117,7 +135,7 @@ void MenuPopups::BuildShop(Scene& scene, GameObject& canvas, Popup& popup, ShopC
 void MenuPopups::BuildPlayers(Scene& scene, GameObject& canvas, Popup& popup) {
     GameObject& panel = AnimatedPanel(scene, canvas, "panelPlayers", {1040, 560});
     popup.panelPlayers = &panel;
-    W::Text(scene, panel, "Title", "PLAYERS", 52.0f, Centre, {0, 222}, {500, 66}, W::Ink);
+    W::Display(W::Text(scene, panel, "Title", "PLAYERS", 52.0f, Centre, {0, 222}, {500, 66}, W::Ink));
     GameObject& items = W::Group(scene, panel, "Items", Centre, {0, -30}, {980, 400});
     // On an object that is always active: the panel entries are refreshed on
     // its set-up, before the panel is first shown.

@@ -67,7 +67,8 @@ bool MenuScene::Build(Scene& scene, std::string& error) {
     loader.fadePanelGame = &fadeGame;
     loader.toActivate.emplace_back(&fadeGame.gameObject());
 
-    W::Text(scene, canvas, "Title", "HOPSCAPE", 92.0f, {0.5f, 1.0f}, {0, -110}, {900, 120}, W::White);
+    W::Fit(W::Display(W::Text(scene, canvas, "Title", "HOPSCAPE", 92.0f, {0.5f, 1.0f}, {0, -110}, {900, 120}, W::White))
+               .gameObject());
     auto& shop = popupObject.Add<ShopControllerLevels>();
     BuildThemes(scene, canvas, popup);
 
@@ -78,10 +79,12 @@ bool MenuScene::Build(Scene& scene, std::string& error) {
     UiButton& players = W::IconButton(scene, canvas, "players", "sprites/ui/level_button.svg",
                                       "sprites/ui/icon_players.svg", {0.5f, 0}, {0, 90}, {110, 110});
     OnClick(players, popup, [](Popup& p) { p.ShowPlayersPanel(); });
+    // The settings pop-up opens beside its gear over a backdrop; the gear
+    // stays above that backdrop, so a second press closes it as before.
+    MenuPopups::BuildSettings(scene, canvas, popup);
     UiButton& settings = W::IconButton(scene, canvas, "settings", "sprites/ui/level_button.svg",
                                        "sprites/ui/icon_settings.svg", {0.5f, 0}, {150, 90}, {110, 110});
     OnClick(settings, popup, [](Popup& p) { p.OnSettingsClick(); });
-    MenuPopups::BuildSettings(scene, canvas, popup);
 
     // Everything below opens over the dimming backdrop, which takes the
     // taps meant for the menu behind it.
@@ -98,7 +101,7 @@ bool MenuScene::Build(Scene& scene, std::string& error) {
     wallet.Get<UiRect>()->pivot = {0, 1};
     W::Image(scene, wallet, "Chip", "sprites/ui/toast.svg", Centre, {0, 0}, {220, 64}, Color{0, 0, 0, 0.35f});
     W::Image(scene, wallet, "Gem", "sprites/ui/gem_icon.svg", {0, 0.5f}, {38, 0}, {48, 48});
-    shop.TextGems = &W::Text(scene, wallet, "TextGems", "0", 36.0f, {0, 0.5f}, {66, 0}, {146, 56});
+    shop.TextGems = &W::Display(W::Text(scene, wallet, "TextGems", "0", 36.0f, {0, 0.5f}, {66, 0}, {146, 56}));
 
     ToastController::Create(scene, canvas);
     BuildStartPanel(scene, canvas);
@@ -111,7 +114,7 @@ bool MenuScene::Build(Scene& scene, std::string& error) {
 }
 
 void MenuScene::BuildThemes(Scene& scene, GameObject& canvas, Popup& popup) {
-    GameObject& row = W::Group(scene, canvas, "Themes", Centre, {0, 10}, {1000, 200});
+    GameObject& row = W::Fit(W::Group(scene, canvas, "Themes", Centre, {0, 10}, {1000, 200}));
     for (int t = 0; t < Popup::ThemeCount; ++t) {
         const float x = -396.0f + 198.0f * static_cast<float>(t);
         UiButton& b = W::Button(scene, row, "theme-" + std::to_string(t), ThemeSprites[t], Centre, {x, 10}, {184, 115});
@@ -128,29 +131,35 @@ void MenuScene::BuildThemes(Scene& scene, GameObject& canvas, Popup& popup) {
 }
 
 void MenuScene::BuildLevelsPanel(Scene& scene, GameObject& canvas, Popup& popup) {
-    GameObject& panel = W::Group(scene, canvas, "panelLevels", Centre, {0, 0}, {660, 660});
+    GameObject& panel = W::Fit(W::Group(scene, canvas, "panelLevels", Centre, {0, 0}, {660, 710}));
     std::string error;
     auto& animator = panel.Add<Animator>(AnimatorController::Load("anim/panel.json", error));
     animator.realTime = true;
-    W::Image(scene, panel, "Frame", "sprites/ui/panel.svg", Centre, {0, 0}, {660, 660});
+    W::Image(scene, panel, "Frame", "sprites/ui/panel.svg", Centre, {0, 0}, {660, 710});
     popup.panelLevels = &panel;
-    popup.themeImageLevelsPanel = &W::Image(scene, panel, "Theme", ThemeSprites[0], Centre, {0, 238}, {208, 130});
+    popup.themeImageLevelsPanel = &W::Image(scene, panel, "Theme", ThemeSprites[0], Centre, {0, 250}, {208, 130});
     for (int s = 0; s < 4; ++s)
         popup.starsSprites[static_cast<size_t>(s)] =
             Sprite::Load("sprites/ui/level_button_" + std::to_string(s) + ".svg");
     popup.lockedSprite = Sprite::Load("sprites/ui/level_locked.svg");
+    popup.comingSprite = Sprite::Load("sprites/ui/level_soon.svg");
+    UiText& note = W::Text(scene, panel, "ComingNote", "More levels are coming soon!", 28.0f, Centre, {0, -306},
+                           {560, 40}, W::Ink);
+    note.gameObject().SetActive(false);
+    popup.comingNote = &note.gameObject();
     for (int j = 0; j < Popup::LevelsPerTheme; ++j) {
         const float x = -228.0f + 114.0f * static_cast<float>(j % 5);
-        const float y = 112.0f - 114.0f * static_cast<float>(j / 5);
+        const float y = 122.0f - 114.0f * static_cast<float>(j / 5);
         UiButton& b = W::Button(scene, panel, "slot-" + std::to_string(j + 1), "sprites/ui/level_locked.svg", Centre,
                                 {x, y}, {102, 102});
         popup.levelButtons.emplace_back(&b);
-        UiText& label = W::Text(scene, b.gameObject(), "Number", "", 40.0f, Centre, {0, 10}, {100, 60}, W::White);
+        UiText& label =
+            W::Display(W::Text(scene, b.gameObject(), "Number", "", 40.0f, Centre, {0, 10}, {100, 60}, W::White));
         label.SetEnabled(false);
         popup.levelTexts.emplace_back(&label);
     }
     UiButton& close = W::IconButton(scene, panel, "levels-close", "sprites/ui/button_red.svg",
-                                    "sprites/ui/icon_close.svg", Centre, {300, 300}, {76, 76});
+                                    "sprites/ui/icon_close.svg", Centre, {300, 306}, {88, 88});
     close.cancel = true;
     OnClick(close, popup, [](Popup& p) { p.HideLevelsPanel(); });
     panel.SetActive(false);
@@ -166,9 +175,9 @@ void MenuScene::BuildStartPanel(Scene& scene, GameObject& canvas) {
     UiButton& button = tap.Add<UiButton>("start");
     button.cancel = true;
     OnClick(button, ctrl, [](MenuCtrl& m) { m.CloseStartPanel(); });
-    GameObject& card = W::Group(scene, panel, "Card", Centre, {0, 0}, {640, 400});
+    GameObject& card = W::Fit(W::Group(scene, panel, "Card", Centre, {0, 0}, {640, 400}));
     W::Image(scene, card, "Frame", "sprites/ui/panel.svg", Centre, {0, 0}, {640, 400});
-    W::Text(scene, card, "Title", "HOPSCAPE", 84.0f, Centre, {0, 90}, {600, 110}, W::Ink);
+    W::Display(W::Text(scene, card, "Title", "HOPSCAPE", 84.0f, Centre, {0, 90}, {600, 110}, W::Ink));
     W::Image(scene, card, "Hero", "sprites/player/Bramo/idle_0.svg", Centre, {-210, -40}, {96, 144});
     W::Image(scene, card, "Play", "sprites/ui/icon_play.svg", Centre, {0, -50}, {110, 110},
              Color{0.36f, 0.78f, 0.35f, 1});

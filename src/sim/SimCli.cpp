@@ -14,6 +14,7 @@
 #include "game/GameRegistry.hpp"
 #include "levels/KindRegistry.hpp"
 #include "levels/LevelLoader.hpp"
+#include "sim/CampaignRunner.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/KindCatalog.hpp"
 #include "sim/LevelLinter.hpp"
@@ -48,7 +49,9 @@ constexpr const char* kUsage =
     "                                result stored, or the rating prompt waiting) or the\n"
     "                                game-over panel is open; --summary prints the end\n"
     "                                state as JSON, \"rate_prompt\" telling whether the\n"
-    "                                rating prompt waits\n"
+    "                                rating prompt waits; --size is the window's size\n"
+    "                                (wake distances follow its width), by default a\n"
+    "                                replay's \"# window WxH\" line, else 1280x720\n"
     "  lint LEVEL.tmj...             check level files: they load, hold one start and\n"
     "                                one finish, and the path needs no impossible jump\n"
     "  solve --level N|FILE [--out FILE] [--tries N]\n"
@@ -64,6 +67,10 @@ constexpr const char* kUsage =
     "                                levels-close ...) or \"STEP key:up|down|left|right|\n"
     "                                enter|escape\"; a chosen level loads and runs on;\n"
     "                                prints the scene, wallet and skin at the end\n"
+    "  campaign --data-dir DIR       play every shipped solution in turn on the one save in\n"
+    "                                DIR (start on an empty folder), leaving each level\n"
+    "                                through its next button; prints each level's outcome\n"
+    "                                and the save's CurrentLevel and stars at the end\n"
     "  kinds                         print every object kind levels may place, with its\n"
     "                                properties, their types, defaults and bounds, as JSON\n"
     "  demo [--steps N] [--hold BUTTON]... [--screenshot FILE.png [--at STEP]]\n"
@@ -361,6 +368,11 @@ int SimCli::Main(const std::vector<std::string>& args, FILE* out, FILE* err) {
     if (words[0] == "menu") return MenuRunner::Main(words, 1, dataDirGiven ? dataDir : "", out, err);
     if (words[0] == "solve") return Solve(words, 1, out, err);
     if (words[0] == "analytics") return Analytics(words, 1, dataDirGiven ? dataDir : "", out, err);
+    if (words[0] == "campaign") {
+        if (words.size() > 1) return BadArgs(err, "campaign takes no argument but --data-dir DIR");
+        if (!dataDirGiven) return BadArgs(err, "campaign needs --data-dir DIR (a folder for its one save)");
+        return CampaignRunner::Run(dataDir, out, err);
+    }
     return BadArgs(err, "unknown command \"" + words[0] + "\" (see --help)");
 }
 

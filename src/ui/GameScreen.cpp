@@ -37,17 +37,18 @@ constexpr float CounterIcon = 40.0f;
 constexpr Vec2 ShieldBarAt{30.0f, -150.0f};
 constexpr Vec2 ShieldBarSize{220.0f, 28.0f};
 
-constexpr Vec2 PauseAt{-24.0f, -20.0f};
-constexpr float PauseSize = 76.0f;
-constexpr Vec2 TimerAt{-116.0f, -24.0f};
+constexpr float TouchMin = PanelWidgets::TouchMin;
+constexpr Vec2 PauseAt{-24.0f, -16.0f};
+constexpr float PauseSize = TouchMin;
+constexpr Vec2 TimerAt{-126.0f, -24.0f};
 constexpr Vec2 TimerSize{150.0f, 60.0f};
 constexpr float BoostSize = 96.0f;
 constexpr float BoostGap = 108.0f;
 constexpr Vec2 BoostsAt{-30.0f, -110.0f};  // below the timer and pause
 
-constexpr Vec2 ProgressAt{-45.0f, -28.0f};
+constexpr Vec2 ProgressAt{-80.0f, -28.0f};
 constexpr Vec2 ProgressSize{260.0f, 32.0f};
-constexpr Vec2 PercentAt{140.0f, -22.0f};
+constexpr Vec2 PercentAt{100.0f, -22.0f};
 constexpr Vec2 PercentSize{90.0f, 44.0f};
 constexpr Vec2 HealthAt{0.0f, -76.0f};
 constexpr Vec2 HealthSize{300.0f, 28.0f};
@@ -61,8 +62,11 @@ constexpr Vec2 ShootAt{-210.0f, 40.0f};
 constexpr float ShootSize = 130.0f;
 constexpr Vec2 DownAt{-50.0f, 214.0f};  // over the jump button, under the thumb that jumps
 constexpr float DownSize = 130.0f;
-constexpr Vec2 ToggleAt{0.0f, 24.0f};
-constexpr float ToggleSize = 64.0f;
+// In the top bar beside the progress, where no thumb rests.
+constexpr Vec2 ToggleAt{210.0f, -14.0f};
+constexpr float ToggleSize = TouchMin;
+// The thumb controls let the threats behind them show through.
+constexpr Color ControlTint{1.0f, 1.0f, 1.0f, 0.7f};
 
 constexpr Vec2 BannerAt{0.0f, 60.0f};  // clear of the boost row at 16:9
 constexpr Vec2 BannerSize{560.0f, 140.0f};
@@ -89,8 +93,8 @@ UiText& AlignedText(Scene& scene, GameObject& parent, const char* name, const ch
 UiText& Counter(Scene& scene, GameObject& parent, const char* name, const char* icon, const char* start, Vec2 at) {
     UiImage& pill = PanelWidgets::Image(scene, parent, name, "sprites/ui/counter_pill.svg", {0, 1}, at, CounterSize);
     PanelWidgets::Image(scene, pill.gameObject(), "icon", icon, {0, 0.5f}, {8, 0}, {CounterIcon, CounterIcon});
-    return AlignedText(scene, pill.gameObject(), "count", start, {1, 0.5f}, {-14, 0}, {70, CounterSize.y}, 34.0f,
-                       UiText::Align::Right);
+    return PanelWidgets::Display(AlignedText(scene, pill.gameObject(), "count", start, {1, 0.5f}, {-14, 0},
+                                             {70, CounterSize.y}, 34.0f, UiText::Align::Right));
 }
 
 void BuildTopLeft(Scene& scene, GameObject& group, GameScreen::Elements& ui) {
@@ -116,8 +120,8 @@ void BuildTopRight(Scene& scene, GameObject& group, GameScreen::Elements& ui) {
     UiImage& timer =
         PanelWidgets::Image(scene, group, "timer", "sprites/ui/counter_pill.svg", {1, 1}, TimerAt, TimerSize);
     PanelWidgets::Image(scene, timer.gameObject(), "icon", "sprites/ui/icon_clock.svg", {0, 0.5f}, {8, 0}, {44, 44});
-    ui.timeText = &AlignedText(scene, timer.gameObject(), "time", "300", {1, 0.5f}, {-14, 0}, {90, TimerSize.y}, 38.0f,
-                               UiText::Align::Right);
+    ui.timeText = &PanelWidgets::Display(AlignedText(scene, timer.gameObject(), "time", "300", {1, 0.5f}, {-14, 0},
+                                                     {90, TimerSize.y}, 38.0f, UiText::Align::Right));
     // The boosts rely on each button's children: 0 icon, 1 stock label,
     // 2 the empty-stock indicator.
     for (int t = 0; t < BoostTypeCount; ++t) {
@@ -132,6 +136,7 @@ void BuildTopRight(Scene& scene, GameObject& group, GameScreen::Elements& ui) {
         UiImage& badge =
             PanelWidgets::Image(scene, o, "count", "sprites/ui/counter_pill.svg", {1, 0}, {8, -6}, {46, 32});
         auto& count = badge.gameObject().Add<UiText>("", 26.0f);
+        count.display = true;
         ui.boosts.texts[static_cast<size_t>(t)] = &count;
         PanelWidgets::Image(scene, o, "empty", "sprites/ui/boost_empty.svg", {1, 1}, {6, 6}, {40, 40})
             .gameObject()
@@ -147,8 +152,8 @@ void BuildProgress(Scene& scene, GameObject& group, GameScreen::Elements& ui) {
         PanelWidgets::Image(scene, frame.gameObject(), "fill", "sprites/ui/bar_fill.svg", {0, 0}, {0, 0}, ProgressSize);
     fill.fillAmount = 0.0f;
     ui.progressImage = &fill;
-    ui.progressText =
-        &AlignedText(scene, group, "percent", "0 %", {0.5f, 1}, PercentAt, PercentSize, 32.0f, UiText::Align::Left);
+    ui.progressText = &PanelWidgets::Display(
+        AlignedText(scene, group, "percent", "0 %", {0.5f, 1}, PercentAt, PercentSize, 32.0f, UiText::Align::Left));
 }
 
 void BuildHealthBar(Scene& scene, GameObject& group) {
@@ -166,8 +171,8 @@ StartingLevel& BuildBanner(Scene& scene, GameObject& group) {
     UiImage& banner =
         PanelWidgets::Image(scene, group, "banner", "sprites/ui/banner.svg", {0.5f, 0.5f}, BannerAt, BannerSize);
     GameObject& o = banner.gameObject();
-    UiText& text = AlignedText(scene, o, "level", "LEVEL", {0.5f, 0.5f}, {0, 4}, {BannerSize.x - 120, 80}, 60.0f,
-                               UiText::Align::Center);
+    UiText& text = PanelWidgets::Display(AlignedText(scene, o, "level", "LEVEL", {0.5f, 0.5f}, {0, 4},
+                                                     {BannerSize.x - 120, 80}, 60.0f, UiText::Align::Center));
     text.color = PanelWidgets::Ink;
     auto& starting = o.Add<StartingLevel>();
     starting.levelText = Ref<UiText>(&text);
@@ -179,7 +184,8 @@ FirstLevelTutorial& BuildTutorial(Scene& scene, GameObject& root) {
     // The overlay is itself the button: a tap anywhere moves on.
     GameObject& o = PanelWidgets::FullScreen(scene, root, "tutorial", {0.5f, 0.5f});
     o.Add<UiImage>(Sprite{}, Color{0.08f, 0.06f, 0.1f, 0.45f});
-    o.Add<UiButton>(GameScreen::TutorialBinding);
+    // The arrows keep driving the character under it; Enter or Space move on.
+    o.Add<UiButton>(GameScreen::TutorialBinding).passKeys = true;
     // Children in the order the tutorial relies on: the hint text is child 3.
     const float arrowLift = 14.0f;
     PanelWidgets::Image(
@@ -252,8 +258,10 @@ GameScreen::Elements GameScreen::Build(Scene& scene) {
     ui.banner = &BuildBanner(scene, text);
 
     // Outside the groups it hides, or it would hide itself.
-    ui.toggle = &PanelWidgets::Button(scene, root, ToggleBinding, "sprites/ui/button_toggle.svg", {0.5f, 0}, ToggleAt,
+    ui.toggle = &PanelWidgets::Button(scene, root, ToggleBinding, "sprites/ui/button_toggle.svg", {0.5f, 1}, ToggleAt,
                                       {ToggleSize, ToggleSize});
+    for (UiButton* control : {ui.left, ui.right, ui.jump, ui.shoot, ui.down})
+        control->gameObject().Get<UiImage>()->color = ControlTint;
     auto& toggle = ui.toggle->gameObject().Add<UIController>();
     toggle.progressBar = ui.progressBar;
     toggle.topLeft = ui.topLeft;

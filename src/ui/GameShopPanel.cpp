@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.hpp"
 #include "engine/ui/UiText.hpp"
 #include "ui/PanelWidgets.hpp"
+#include "ui/PriceTag.hpp"
 #include "ui/ShopController.hpp"
 #include "ui/ShopControllerGame.hpp"
 
@@ -26,13 +27,14 @@ void GameShopPanel::Build(Scene& scene, GameObject& screen, ShopControllerGame& 
     panel.Add<UiImage>(Sprite{}, Color{0.0f, 0.0f, 0.0f, 0.45f});
     shop.ShopPanel = Ref<GameObject>(&panel);
 
-    GameObject& window = W::Group(scene, panel, "Window", Centre, {0, 0}, {760, 440});
+    GameObject& window = W::Fit(W::Group(scene, panel, "Window", Centre, {0, 0}, {760, 440}));
     window.Add<UiImage>(Sprite::Load("sprites/ui/panel.svg"));
-    W::Text(scene, window, "Title", "SHOP", 48.0f, Centre, {0, 168}, {400, 60}, W::Ink);
+    W::Display(W::Text(scene, window, "Title", "SHOP", 48.0f, Centre, {0, 168}, {400, 60}, W::Ink));
 
     GameObject& wallet = W::Group(scene, window, "Wallet", Centre, {-250, 168}, {180, 56});
     W::Image(scene, wallet, "Gem", "sprites/ui/gem_icon.svg", Centre, {-60, 0}, {40, 40});
-    shop.GemsText = Ref<UiText>(&W::Text(scene, wallet, "Gems", "0", 32.0f, Centre, {30, 0}, {120, 50}, W::Ink));
+    shop.GemsText =
+        Ref<UiText>(&W::Display(W::Text(scene, wallet, "Gems", "0", 32.0f, Centre, {30, 0}, {120, 50}, W::Ink)));
     shop.GemsTransform = Ref<UiRect>(wallet.Get<UiRect>());
 
     for (int p = 0; p < 3; ++p) {
@@ -44,23 +46,32 @@ void GameShopPanel::Build(Scene& scene, GameObject& screen, ShopControllerGame& 
             W::Image(scene, picture, "Icon" + std::to_string(t), Icons[t], Centre, {0, 0}, {80, 80})
                 .gameObject()
                 .SetActive(t == static_cast<int>(shop.CurrentBoostType));
-        W::Text(scene, picture, "Boosts", "+" + std::to_string(ShopController::boosts[static_cast<size_t>(p)]), 30.0f,
-                Centre, {44, -44}, {70, 44}, W::Ink);
+        // What the package gives, on a badge off the icon.
+        W::Badge(scene, picture, "+" + std::to_string(ShopController::boosts[static_cast<size_t>(p)]), {1, 0},
+                 {14, -6});
         shop.ShopPauseImages[static_cast<size_t>(p)] = Ref<GameObject>(&picture);
 
         UiButton& buy = W::Button(scene, window, "shop-buy-" + std::to_string(p), "sprites/ui/button_green.svg", Centre,
-                                  {x, -100}, {200, 80});
+                                  {x, -100}, {200, W::TouchMin});
         W::Image(scene, buy.gameObject(), "Gem", "sprites/ui/gem_icon.svg", Centre, {-56, 4}, {32, 32});
-        shop.ShopPauseTexts[static_cast<size_t>(p)] =
-            Ref<UiText>(&W::Text(scene, buy.gameObject(), "Cost", "0", 28.0f, Centre, {20, 4}, {120, 50}, W::White));
+        UiText& cost = W::Text(scene, buy.gameObject(), "Cost", "0", 28.0f, Centre, {20, 4}, {120, 50}, W::White);
+        shop.ShopPauseTexts[static_cast<size_t>(p)] = Ref<UiText>(&cost);
         Ref<ShopControllerGame> target(&shop);
+        auto& tag = buy.gameObject().Add<PriceTag>();
+        tag.label = Ref<UiText>(&cost);
+        tag.price = [target, p] {
+            const ShopControllerGame* s = target.get();
+            if (!s) return 0;
+            const auto it = s->Prices.find(s->CurrentBoostType);
+            return it == s->Prices.end() ? 0 : (*it->second)[static_cast<size_t>(p)];
+        };
         buy.AddClickListener([target, p] {
             if (ShopControllerGame* s = target.get()) s->BuyBoostClicked(p);
         });
     }
 
     UiButton& close = W::IconButton(scene, window, "shop-exit", "sprites/ui/button_red.svg",
-                                    "sprites/ui/icon_close.svg", Centre, {350, 190}, {72, 72});
+                                    "sprites/ui/icon_close.svg", Centre, {350, 190}, {W::TouchMin, W::TouchMin});
     close.cancel = true;
     Ref<ShopControllerGame> target(&shop);
     close.AddClickListener([target] {

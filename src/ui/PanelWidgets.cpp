@@ -39,7 +39,13 @@ UiText& PanelWidgets::Text(Scene& scene, GameObject& parent, const std::string& 
     GameObject& o = Group(scene, parent, name, anchor, position, size);
     auto& t = o.Add<UiText>(text, fontSize);
     t.color = color;
+    if (color == White) t.outline = Ink;
     return t;
+}
+
+UiText& PanelWidgets::Display(UiText& text) {
+    text.display = true;
+    return text;
 }
 
 UiButton& PanelWidgets::Button(Scene& scene, GameObject& parent, const std::string& binding, const std::string& sprite,
@@ -78,6 +84,16 @@ UiButton& PanelWidgets::PanelButton(Scene& scene, GameObject& parent, const std:
         Text(scene, b.gameObject(), "Caption", caption, fontSize, {0.5f, 0.5f}, {icon.empty() ? 0.0f : side * 0.5f, 3},
              size, White);
     return b;
+}
+
+UiText& PanelWidgets::Badge(Scene& scene, GameObject& parent, const std::string& text, Vec2 corner, Vec2 position) {
+    UiImage& pill = Image(scene, parent, "Badge", "sprites/ui/counter_pill.svg", corner, position, {62, 36});
+    return Display(Text(scene, pill.gameObject(), "Text", text, 26.0f, {0.5f, 0.5f}, {0, 1}, {62, 36}, White));
+}
+
+GameObject& PanelWidgets::Fit(GameObject& o) {
+    if (UiRect* r = o.Get<UiRect>()) r->fitToCanvas = true;
+    return o;
 }
 
 void PanelWidgets::Window(Scene& scene, GameObject& panel, Vec2 size) {

@@ -77,17 +77,18 @@ void Popup::UpdateButtons(int theme) {
     if (UiImage* picture = themeImageLevelsPanel.get()) picture->sprite = themeImages[static_cast<size_t>(theme)];
     LevelButtonController* loader = gameObject().Get<LevelButtonController>();
     const PlayerInfo* info = PlayerInfo::Instance.get();
+    bool coming = false;
     for (size_t j = 0; j < levelButtons.size(); ++j) {
         UiButton* button = levelButtons[j].get();
         if (!button) continue;
         const int level = LevelsPerTheme * theme + static_cast<int>(j) + 1;
         UiText* label = j < levelTexts.size() ? levelTexts[j].get() : nullptr;
         UiImage* image = button->gameObject().Get<UiImage>();
-        // A level the game has no map of yet looks locked, whatever progress says.
-        const bool open =
-            LevelButtonController::IsLevelUnlocked(level) && LevelButtonController::IsLevelAvailable(level);
-        if (!open) {
-            if (image) image->sprite = lockedSprite;
+        // A level the game has no map of yet is coming, whatever progress says.
+        const bool shipped = LevelButtonController::IsLevelAvailable(level);
+        coming = coming || !shipped;
+        if (!shipped || !LevelButtonController::IsLevelUnlocked(level)) {
+            if (image) image->sprite = shipped ? lockedSprite : comingSprite;
             if (label) label->SetEnabled(false);
         } else {
             const int stars = info ? info->GetStars(level - 1) : 0;
@@ -104,6 +105,7 @@ void Popup::UpdateButtons(int theme) {
             if (LevelButtonController* l = target.get()) l->LevelButtonClick(level);
         });
     }
+    SetActive(comingNote, coming);
 }
 
 void Popup::ShowShopPopup() {

@@ -50,6 +50,10 @@ public:
     std::array<Ref<GameObject>, ThemeCount - 1> themeLock;  // themes 1 to 4
     std::array<Sprite, 4> starsSprites;                     // by star count
     Sprite lockedSprite;
+    // A level the game does not ship yet: its own picture, and a note on
+    // the panel that more levels are coming, not a silent lock.
+    Sprite comingSprite;
+    Ref<GameObject> comingNote;
     std::vector<Ref<UiText>> levelTexts;
     std::vector<Ref<UiButton>> levelButtons;
     Ref<GameObject> panelPlayers;

@@ -11,6 +11,7 @@
 #include "engine/Engine.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/ui/UiEventSystem.hpp"
+#include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "flow/GameOverController.hpp"
 #include "flow/LevelCompleteController.hpp"
@@ -150,7 +151,8 @@ TEST_F(LevelEndTest, TheLevelCompletePanelLeadsToTheNextLevelOrHome) {
         const char* button;
         const char* scene;
     };
-    for (const Case c : {Case{3, "next", "Level4"}, Case{9, "home", "Levels"}}) {
+    // After the last level the next button goes home.
+    for (const Case c : {Case{3, "next", "Level4"}, Case{9, "home", "Levels"}, Case{100, "next", "Levels"}}) {
         SCOPED_TRACE(c.button);
         StartLevel(c.level);
         PlayerInfo::Instance->Rate();
@@ -166,6 +168,28 @@ TEST_F(LevelEndTest, TheLevelCompletePanelLeadsToTheNextLevelOrHome) {
         EXPECT_FALSE(PlayerInfo::Instance->CheckPointExists());
         StepUntil([&] { return engine->activeSceneName() == c.scene; }, 300);
     }
+}
+
+// Stars not earned show the empty-star picture, not a black silhouette.
+TEST_F(LevelEndTest, UnearnedStarsShowTheEmptyStar) {
+    StartLevel(4);
+    PlayerInfo::Instance->Rate();
+    scores->coinsSum = 0;  // none of the level's gems, no chest, little time
+    scores->diamondSum = 0;
+    scores->coinsInLevel = 40;
+    playerObject->Get<TimeController>()->secondsLeft = 10;
+    complete->LevelComplete();
+    StepUntil([&] { return Shown("LevelCompletePanel"); }, 600);
+    StepUntil([&] { return scores->scoreAnimationFinished; }, 600);
+    Frames(1);
+    int earned = 0;
+    for (const Ref<UiImage>& star : scores->starImages) {
+        const bool white = star->color == Color{1, 1, 1, 1};
+        earned += white ? 1 : 0;
+        EXPECT_EQ(star->enabled(), white);
+        EXPECT_EQ(star->gameObject().FindChild("Empty")->activeSelf(), !white);
+    }
+    EXPECT_LT(earned, 3);
 }
 
 // Game over: the controls slide out, and the panel's home button stores the

@@ -71,6 +71,43 @@ TEST_F(PauseTest, SwitchesAreStoredAndRecoloured) {
     EXPECT_EQ(Tint(pause->musicButtonPause), Pause::COLOR_ENABLED);
 }
 
+// The switches show the menu's on and off faces, picked by their tint.
+TEST_F(PauseTest, TheSwitchesWearTheMenusOnAndOffFaces) {
+    Tap("pause");
+    Frames(1);
+    GameObject* music = pause->musicButtonPause.get();
+    auto face = [&](const char* name) { return music->FindChild(name)->activeSelf(); };
+    EXPECT_TRUE(face("On"));
+    EXPECT_FALSE(face("Off"));
+    EXPECT_FALSE(music->Get<UiImage>()->enabled());  // the tint itself is not drawn
+    Tap("pause-music");
+    Frames(1);
+    EXPECT_FALSE(face("On"));
+    EXPECT_TRUE(face("Off"));
+    Tap("pause-music");
+}
+
+// Resuming fades the dim backdrop out over the level while the card
+// shrinks; the backdrop never shrinks with it.
+TEST_F(PauseTest, ResumingFadesTheBackdropAndShrinksOnlyTheCard) {
+    Tap("pause");
+    Steps(30);
+    GameObject* panel = pause->pausePanel.get();
+    UiImage* backdrop = panel->FindChild("Backdrop")->Get<UiImage>();
+    GameObject* card = panel->FindChild("Card");
+    const float shown = backdrop->color.a;
+    EXPECT_GT(shown, 0.4f);
+    EXPECT_EQ(card->localScale(), (Vec2{1, 1}));
+    Tap("continue");
+    Steps(8);
+    EXPECT_LT(backdrop->color.a, shown);
+    EXPECT_GT(backdrop->color.a, 0.0f);
+    EXPECT_LT(card->localScale().x, 1.0f);
+    EXPECT_EQ(panel->localScale(), (Vec2{1, 1}));
+    Steps(20);
+    EXPECT_FALSE(pause->IsPanelShown());
+}
+
 TEST_F(PauseTest, HomeClearsTheCheckpointAndReloadIsRefusedWhileAChangeRuns) {
     PlayerInfo::Instance->SetCheckPoint(10.0f, 2.0f);
     ASSERT_TRUE(PlayerInfo::Instance->CheckPointExists());

@@ -52,20 +52,33 @@ TEST_F(LevelSelectTest, StarsLocksAndLevelsWithoutAMapLookLocked) {
     EXPECT_EQ(PictureOf(1), popup->starsSprites[0]);  // unlocked, never finished
     EXPECT_TRUE(LabelShown(0));
     EXPECT_EQ(popup->levelTexts[0]->text(), "1");
-    // Level 3 is unlocked by progress but has no map: it looks locked.
-    EXPECT_EQ(PictureOf(2), popup->lockedSprite);
+    // Level 3 is unlocked by progress but has no map: it shows as coming,
+    // and the panel says more levels are on their way.
+    EXPECT_EQ(PictureOf(2), popup->comingSprite);
     EXPECT_FALSE(LabelShown(2));
+    EXPECT_TRUE(Shown(popup->comingNote));
 
     ASSERT_TRUE(Tap("levels-close"));
     EXPECT_FALSE(Shown(popup->panelLevels));
     EXPECT_FALSE(Shown(popup->fadeImage));
     for (int j = 0; j < Popup::LevelsPerTheme; ++j) EXPECT_FALSE(LabelShown(j));
 
-    // Theme 1 rebinds the same buttons: 21 and 22 open, 23 to 40 locked.
+    // Theme 1 rebinds the same buttons: 21 and 22 open, 23 to 40 coming.
     ASSERT_TRUE(Tap("theme-1"));
     EXPECT_EQ(popup->levelTexts[0]->text(), "21");
     EXPECT_EQ(PictureOf(1), popup->starsSprites[0]);
-    for (int j = 2; j < Popup::LevelsPerTheme; ++j) EXPECT_EQ(PictureOf(j), popup->lockedSprite) << j;
+    for (int j = 2; j < Popup::LevelsPerTheme; ++j) EXPECT_EQ(PictureOf(j), popup->comingSprite) << j;
+}
+
+// With every level of a theme shipped, only progress locks them and no
+// note promises more.
+TEST_F(LevelSelectTest, AFullyShippedThemeIsLockedOnlyByProgress) {
+    Progress(5);
+    for (int n = 1; n <= Popup::LevelsPerTheme; ++n) HaveLevels({n});
+    OpenMenu();
+    ASSERT_TRUE(Tap("theme-0"));
+    EXPECT_FALSE(Shown(popup->comingNote));
+    for (int j = 0; j < Popup::LevelsPerTheme; ++j) EXPECT_EQ(PictureOf(j) == popup->lockedSprite, j >= 5) << j;
 }
 
 TEST_F(LevelSelectTest, ALockedOrMissingLevelIsRefusedAndTheGuardStopsASecondTap) {

@@ -3,6 +3,7 @@
 #include "core/AnalyticsController.hpp"
 #include "engine/ui/UiText.hpp"
 #include "menu/MenuFixture.hpp"
+#include "ui/PriceTag.hpp"
 #include "ui/ShopControllerLevels.hpp"
 #include "ui/ToastController.hpp"
 
@@ -51,6 +52,45 @@ TEST_F(MenuShopTest, AWalletOfExactlyTheCostBuysAndRefreshesFromTheStore) {
     EXPECT_TRUE(Sound(&SoundManager::Shop)->IsPlaying());
     EXPECT_FALSE(ToastShown());
     EXPECT_EQ(analytics.events, std::vector<std::string>{"acquired Shop Levels 3 LIFE"});
+}
+
+// Prices the wallet cannot pay are shown so, and follow the wallet as it
+// changes; the price text itself stays the plain number.
+TEST_F(MenuShopTest, PricesOutOfReachAreShownSoAndFollowTheWallet) {
+    Settings::SetInt("Coins", 6200);
+    OpenMenu();
+    ASSERT_TRUE(Tap("shop"));
+    Frames(1);
+    auto affordable = [&](const char* binding) {
+        return presentation->ui().FindNamed(binding)->gameObject().Get<PriceTag>()->Affordable();
+    };
+    auto labelColour = [&](const Ref<UiText>& t) { return t->color; };
+    EXPECT_TRUE(affordable("buy-life-1"));  // exactly the price
+    EXPECT_FALSE(affordable("buy-ananas-1"));
+    EXPECT_EQ(labelColour(popup->gemsLife[1]), (Color{}));
+    EXPECT_EQ(labelColour(popup->gemsAnanas[1]), PriceTag::LabelShort);
+    EXPECT_EQ(popup->gemsAnanas[1]->text(), "7200");
+    ASSERT_TRUE(Tap("buy-life-0"));  // 3800 left
+    Frames(1);
+    EXPECT_FALSE(affordable("buy-life-1"));
+    EXPECT_EQ(labelColour(popup->gemsLife[1]), PriceTag::LabelShort);
+    EXPECT_TRUE(affordable("buy-shield-0"));
+}
+
+// Light text on the menu's pale sky and on the buttons carries an ink
+// outline; the title and the counters use the display face.
+TEST_F(MenuShopTest, LightTextIsOutlinedAndTitlesUseTheDisplayFace) {
+    OpenMenu();
+    int light = 0;
+    for (const auto& object : engine->scene().objects()) {
+        const GameObject* o = object.get();
+        const UiText* t = o->Get<UiText>();
+        if (!t || t->text().empty() || t->color.r + t->color.g + t->color.b < 2.4f) continue;
+        ++light;
+        EXPECT_GT(t->outline.a, 0.0f) << o->name() << " \"" << t->text() << "\"";
+    }
+    EXPECT_GT(light, 5);
+    EXPECT_TRUE(shop().TextGems->display);
 }
 
 TEST_F(MenuShopTest, TooFewGemsChangeNothingAndShowTheToast) {

@@ -152,6 +152,29 @@ TEST_F(SettingsTest, SwitchesAreStoredAndTheirFacesFollowTheFlags) {
     EXPECT_FALSE(Shown(popup->settingsPanel));
 }
 
+TEST_F(SettingsTest, ThePopUpOpensBesideItsGearAndClosesOnEscapeOrATapOutside) {
+    OpenMenu();
+    UiEventSystem& ui = presentation->ui();
+    ASSERT_TRUE(Tap("settings"));
+    ui.Layout();
+    const UiRect& gear = *ui.FindNamed("settings")->gameObject().Get<UiRect>();
+    const UiRect& window = *popup->settingsPanel->FindChild("Window")->Get<UiRect>();
+    EXPECT_GE(window.canvasMin.x, gear.canvasMax.x);
+    EXPECT_LT(window.canvasMin.x - gear.canvasMax.x, 40.0f);
+    EXPECT_LT(window.canvasMin.y, gear.canvasMax.y);
+    EXPECT_FALSE(Tap("theme-0"));  // the backdrop takes the taps around it
+
+    ASSERT_TRUE(UiNavigator::Cancel(ui));  // Escape
+    EXPECT_FALSE(Shown(popup->settingsPanel));
+    ASSERT_TRUE(Tap("settings"));
+    Clicked();
+    ASSERT_TRUE(Tap("settings-close"));  // a tap outside
+    EXPECT_TRUE(Clicked());
+    EXPECT_FALSE(Shown(popup->settingsPanel));
+    ASSERT_TRUE(Tap("settings"));  // the toggle is still in step
+    EXPECT_TRUE(Shown(popup->settingsPanel));
+}
+
 TEST_F(SettingsTest, OutsidePagesOpenOnlyTheStoredAddresses) {
     Settings::SetString("PrivacyPolicyUrl", "https://hopscape.example/legal");
     OpenMenu();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/GameConfiguration.hpp"
+#include "core/PlayerInfo.hpp"
+#include "engine/platform/Settings.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiButton.hpp"
@@ -100,8 +102,8 @@ TEST_F(GameScreenTest, EveryControlAnswersToItsBinding) {
 }
 
 TEST_F(GameScreenTest, TheControlsFoldAwayAndComeBackEvenWhileTheGameStands) {
-    GameObject* groups[] = {Named("topLeft"), Named("topRight"), Named("bottomLeft"), Named("bottomRight"),
-                            Named("progressBar")};
+    GameObject* groups[] = {Named("topLeft"),     Named("topRight"),    Named("bottomLeft"),
+                            Named("bottomRight"), Named("progressBar"), Named("toggle-ui")};
     Time::timeScale = 0.0;  // the screen's animator runs on real time
     UIAnimation::Instance->StartHideUIAnimation();
     Frames(30);
@@ -138,6 +140,34 @@ TEST_F(GameScreenTest, KeysDriveTheCharacterWhateverTheToggleShowsButNotUnderAPa
     ui.FindNamed("pause")->FireClick();
     Frames(30);  // the panel is up over the controls' places
     EXPECT_FALSE(ui.ControlTakesKey("right"));
+    Time::timeScale = 1.0;
+}
+
+// The tutorial covers the screen and takes every tap, but the keys still
+// move the character; Enter and Space are what move the tutorial on.
+TEST_F(GameScreenTest, OverTheTutorialTheKeysDriveTheCharacterAndEnterOrSpaceAdvanceIt) {
+    Settings::SetInt("FirstLevelTutorial", 0);
+    PlayerInfo::Instance->firstLevelTutorial = 0;
+    LoadLevel({std::string(80, '#')}, {{"PlayerStart", {3.0f, 2.25f}}});
+    UiEventSystem& ui = *UiEventSystem::Instance();
+    GameObject* overlay = Named("tutorial");
+    StepUntil([&] { return overlay->activeSelf(); }, 400);
+    ASSERT_TRUE(overlay->activeSelf());
+    Frames(2);
+    EXPECT_EQ(ui.KeyOverlay(), overlay->Get<UiButton>());
+    EXPECT_TRUE(ui.ControlTakesKey("right"));
+    EXPECT_TRUE(ui.ControlTakesKey("jump"));
+    const float x0 = playerObject->position().x;
+    ASSERT_TRUE(ui.PressControl("right"));
+    Steps(30);
+    EXPECT_GT(playerObject->position().x, x0 + 1.0f);
+    ui.ReleaseNamed("right");
+    EXPECT_TRUE(overlay->activeSelf());  // driving does not skip a hint
+
+    ui.FindNamed("pause")->FireClick();
+    Frames(30);  // a panel over the tutorial takes the keys back
+    EXPECT_FALSE(ui.ControlTakesKey("right"));
+    EXPECT_EQ(ui.KeyOverlay(), nullptr);
     Time::timeScale = 1.0;
 }
 

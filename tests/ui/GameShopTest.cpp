@@ -4,6 +4,7 @@
 #include "engine/Time.hpp"
 #include "engine/ui/UiText.hpp"
 #include "support/GameLevelFixture.hpp"
+#include "ui/PriceTag.hpp"
 #include "ui/ShopControllerGame.hpp"
 
 namespace hop::test {
@@ -30,9 +31,14 @@ TEST_F(GameShopTest, AnEmptyBoostOpensItsShopAndABuyFillsTheStock) {
     EXPECT_EQ(shop->CurrentBoostType, BoostType::SHIELD);
     EXPECT_EQ(Time::timeScale, 0.0);  // play stops while the shop is open
     EXPECT_EQ(shop->ShopPauseTexts[0]->text(), "3200");
+    // The shield's prices: 3200 within reach, 8400 and 14000 shown out of it.
+    auto affordable = [&](const char* b) { return Named(b)->Get<PriceTag>()->Affordable(); };
+    EXPECT_TRUE(affordable("shop-buy-0"));
+    EXPECT_FALSE(affordable("shop-buy-1"));
     Click("shop-buy-0");
     EXPECT_EQ(PlayerInfo::Instance->boostShield, 3);
     EXPECT_EQ(PlayerInfo::Instance->coins, 5000 - 3200);
+    EXPECT_FALSE(affordable("shop-buy-0"));  // 1800 left
     Click("shop-exit");
     EXPECT_FALSE(Open());
     EXPECT_EQ(Time::timeScale, 1.0);

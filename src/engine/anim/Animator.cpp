@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/UiImage.hpp"
 
 namespace hop {
 namespace {
@@ -248,6 +249,9 @@ void Animator::Apply() {
             case P::ScaleY:
                 sc.y = v;
                 o->SetLocalScale(sc);
+                break;
+            case P::Alpha:
+                if (UiImage* image = o->Get<UiImage>()) image->color.a = v;
                 break;
         }
         if (!Alive()) return;

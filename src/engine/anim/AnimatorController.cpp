@@ -89,11 +89,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
                 Track tr;
                 tr.path = t.value("path", "");
                 const std::string prop = t.at("property").get<std::string>();
-                static const std::map<std::string, Track::Property> props = {{"active", Track::Property::Active},
-                                                                             {"position.x", Track::Property::PositionX},
-                                                                             {"position.y", Track::Property::PositionY},
-                                                                             {"scale.x", Track::Property::ScaleX},
-                                                                             {"scale.y", Track::Property::ScaleY}};
+                static const std::map<std::string, Track::Property> props = {
+                    {"active", Track::Property::Active},        {"position.x", Track::Property::PositionX},
+                    {"position.y", Track::Property::PositionY}, {"scale.x", Track::Property::ScaleX},
+                    {"scale.y", Track::Property::ScaleY},       {"alpha", Track::Property::Alpha}};
                 auto it = props.find(prop);
                 if (it == props.end()) return fail("state \"" + st.name + "\": unknown property \"" + prop + "\"");
                 tr.property = it->second;

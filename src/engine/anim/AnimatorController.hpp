@@ -23,7 +23,8 @@ public:
     // A keyframed property of a descendant, addressed by a name path
     // ("Panel/Title"); "" is the animator's own object.
     struct Track {
-        enum class Property { Active, PositionX, PositionY, ScaleX, ScaleY };
+        // Alpha: the opacity of the object's UI image (a backdrop fading).
+        enum class Property { Active, PositionX, PositionY, ScaleX, ScaleY, Alpha };
         std::string path;
         Property property = Property::Active;
         std::vector<std::pair<float, float>> keys;  // (seconds, value)

@@ -154,6 +154,18 @@ bool InputRouter::Navigate(int source, const char* name, int nav, bool down) {
     return true;
 }
 
+bool InputRouter::Advance(int scancode, bool down) {
+    const bool advanceKey =
+        scancode == SDL_SCANCODE_SPACE || scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
+    if (!advanceKey) return false;
+    if (!down) return Navigate(scancode, nullptr, static_cast<int>(Nav::None), false);
+    UiButton* overlay = ui_.KeyOverlay();
+    if (!overlay) return false;
+    overlay->FireClick();
+    impl_->navHeld.push_back(scancode);  // its release must not reach a button
+    return true;
+}
+
 InputRouter::InputRouter(UiEventSystem& ui) : impl_(std::make_unique<Impl>()), ui_(ui) {}
 
 InputRouter::~InputRouter() {
@@ -218,6 +230,7 @@ void InputRouter::Handle(const SDL_Event& e) {
         case SDL_KEYUP:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) break;  // fullscreen toggle
+            if (Advance(e.key.keysym.scancode, e.type == SDL_KEYDOWN)) break;
             if (Navigate(e.key.keysym.scancode, KeyName(e.key.keysym.scancode),
                          static_cast<int>(KeyNav(e.key.keysym.scancode)), e.type == SDL_KEYDOWN))
                 break;

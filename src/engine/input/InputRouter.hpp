@@ -18,6 +18,8 @@ class UiEventSystem;
 // down), south button jumps, start pauses.
 // Where those buttons are absent or covered (menus, panels) the arrows, the
 // d-pad, Enter / south and Escape / east / start move and press the focus.
+// Over the tutorial the keys still drive the character, and Enter or Space
+// move the tutorial on.
 class InputRouter : public System {
 public:
     explicit InputRouter(UiEventSystem& ui);
@@ -37,6 +39,9 @@ private:
     // Arrows, Enter, Escape and the d-pad move through the buttons on screen
     // when no uncovered button is bound to them; true when it took the event.
     bool Navigate(int source, const char* name, int nav, bool down);
+    // Enter and Space press an overlay the keys pass through (the tutorial)
+    // instead of what they are bound to; true when it took the event.
+    bool Advance(int scancode, bool down);
     std::unique_ptr<Impl> impl_;
     UiEventSystem& ui_;
 };

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -20,6 +22,23 @@ WindowHost::~WindowHost() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
 }
 
+#ifndef __EMSCRIPTEN__
+namespace {
+// Shrinks the asked size, keeping its shape, to fit the usable area of the
+// first display (a laptop screen smaller than the default window).
+void FitToDisplay(int& width, int& height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    // Room for the window's frame and title bar.
+    const double roomW = usable.w * 0.95, roomH = usable.h * 0.9;
+    const double k = std::min(roomW / width, roomH / height);
+    if (k >= 1.0) return;
+    width = std::max(1, static_cast<int>(width * k));
+    height = std::max(1, static_cast<int>(height * k));
+}
+}  // namespace
+#endif
+
 bool WindowHost::Open(const std::string& title, int width, int height, std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
@@ -29,6 +48,8 @@ bool WindowHost::Open(const std::string& title, int width, int height, std::stri
     // The canvas fills the page; SDL scales it to the device pixel ratio.
     width = EM_ASM_INT({ return window.innerWidth; });
     height = EM_ASM_INT({ return window.innerHeight; });
+#else
+    FitToDisplay(width, height);
 #endif
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

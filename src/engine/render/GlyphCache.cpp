@@ -72,14 +72,40 @@ std::string LookUpFont() {
 #endif
 }
 
+// HOPSCAPE_DISPLAY_FONT names the display font outright; empty: the body font.
+std::string LookUpDisplayFont() {
+    if (const char* forced = std::getenv("HOPSCAPE_DISPLAY_FONT"); forced) return std::string(forced);
+    if (const char* forced = std::getenv("HOPSCAPE_FONT"); forced && *forced) return std::string();
+#ifdef __EMSCRIPTEN__
+    return HOPSCAPE_WEB_DISPLAY_FONT;
+#else
+    if (!FcInit()) return std::string();
+    const std::pair<const char*, const char*> wanted[] = {
+        {"Comfortaa:bold", "Comfortaa"},
+        {"Quicksand:bold", "Quicksand"},
+    };
+    for (auto& [pattern, family] : wanted) {
+        std::string f = Match(pattern, family);
+        if (!f.empty()) return f;
+    }
+    return std::string();
+#endif
+}
+
 // 0: not started, 1: looking on a thread, 2: done.
 std::atomic<int> g_fontState{0};
-std::string g_fontFile;
+std::string g_fontFile, g_displayFontFile;
+
+void LookUpBoth() {
+    g_fontFile = LookUpFont();
+    g_displayFontFile = LookUpDisplayFont();
+    if (g_displayFontFile.empty()) g_displayFontFile = g_fontFile;
+}
 
 void LookUpNow() {
     int expected = 0;
     if (!g_fontState.compare_exchange_strong(expected, 1)) return;
-    g_fontFile = LookUpFont();
+    LookUpBoth();
     g_fontState.store(2, std::memory_order_release);
 }
 }  // namespace
@@ -93,7 +119,7 @@ void GlyphCache::StartFontLookup() {
     // fontconfig rebuilds its cache on first use after the fonts changed,
     // which can take many seconds: the window must not wait for it.
     std::thread([] {
-        g_fontFile = LookUpFont();
+        LookUpBoth();
         g_fontState.store(2, std::memory_order_release);
     }).detach();
 #endif
@@ -104,10 +130,10 @@ bool GlyphCache::FontReady() {
     return g_fontState.load(std::memory_order_acquire) == 2;
 }
 
-const std::string& GlyphCache::FontFile() {
+const std::string& GlyphCache::FontFile(Face face) {
     LookUpNow();
     while (g_fontState.load(std::memory_order_acquire) != 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return g_fontFile;
+    return face == Face::Display ? g_displayFontFile : g_fontFile;
 }
 
 GlyphCache::GlyphCache(SpriteAtlas& atlas) : atlas_(atlas) {
@@ -115,36 +141,40 @@ GlyphCache::GlyphCache(SpriteAtlas& atlas) : atlas_(atlas) {
 }
 
 GlyphCache::~GlyphCache() {
-    if (font_) TTF_CloseFont(font_);
+    for (Open& f : faces_)
+        if (f.font) TTF_CloseFont(f.font);
 }
 
 void GlyphCache::Clear() { glyphs_.clear(); }
 
-_TTF_Font* GlyphCache::Font(int px) {
-    if (!font_) {
-        if (fontFailed_ || FontFile().empty()) return nullptr;
-        font_ = TTF_OpenFont(FontFile().c_str(), px);
-        if (!font_) {
-            fontFailed_ = true;
-            std::fprintf(stderr, "hopscape: cannot open font %s: %s\n", FontFile().c_str(), TTF_GetError());
+_TTF_Font* GlyphCache::Font(int px, Face face) {
+    Open& f = faces_[static_cast<int>(face)];
+    if (!f.font) {
+        const std::string& file = FontFile(face);
+        if (f.failed || file.empty()) return nullptr;
+        f.font = TTF_OpenFont(file.c_str(), px);
+        if (!f.font) {
+            f.failed = true;
+            std::fprintf(stderr, "hopscape: cannot open font %s: %s\n", file.c_str(), TTF_GetError());
             return nullptr;
         }
-        fontSize_ = px;
+        f.size = px;
     }
-    if (px != fontSize_ && TTF_SetFontSize(font_, px) == 0) fontSize_ = px;
-    return font_;
+    if (px != f.size && TTF_SetFontSize(f.font, px) == 0) f.size = px;
+    return f.font;
 }
 
-int GlyphCache::LineHeight(int px) {
-    TTF_Font* f = Font(px);
+int GlyphCache::LineHeight(int px, Face face) {
+    TTF_Font* f = Font(px, face);
     return f ? TTF_FontHeight(f) : px;
 }
 
-const GlyphCache::Glyph& GlyphCache::Get(uint32_t cp, int px) {
-    const uint64_t key = (1ull << 63) | (static_cast<uint64_t>(px) << 32) | cp;
+const GlyphCache::Glyph& GlyphCache::Get(uint32_t cp, int px, Face face) {
+    const uint64_t key =
+        (1ull << 63) | (static_cast<uint64_t>(face) << 62) | (static_cast<uint64_t>(px & 0x3fffffff) << 32) | cp;
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     Glyph g;
-    if (TTF_Font* f = Font(px)) {
+    if (TTF_Font* f = Font(px, face)) {
         int minx, maxx, miny, maxy, adv = 0;
         if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) == 0) g.advance = adv;
         // White glyph boxes one line high: vertex colours tint them.

@@ -16,6 +16,11 @@ struct AtlasRegion;
 // every open holds a copy of the font in memory.
 class GlyphCache {
 public:
+    // The body face for running text, the display face (a rounded one) for
+    // titles and counters.
+    enum class Face { Body = 0, Display = 1 };
+    static constexpr int FaceCount = 2;
+
     struct Glyph {
         const AtlasRegion* region = nullptr;
         int advance = 0;
@@ -28,27 +33,31 @@ public:
 
     // The font file: a rounded bold sans if one is installed, else DejaVu
     // Sans Bold, else whatever sans the system offers. Empty if none.
-    // Waits for the lookup if it runs on a thread.
-    static const std::string& FontFile();
+    // The display face is a rounded display font when installed, else the
+    // body font. Waits for the lookup if it runs on a thread.
+    static const std::string& FontFile(Face face = Face::Body);
     // The game starts the lookup on a thread at launch; until it is done
     // text is not drawn, so a first frame never waits on the font cache.
     static void StartFontLookup();
     static bool FontReady();
 
-    const Glyph& Get(uint32_t codepoint, int pixelSize);
-    int LineHeight(int pixelSize);
+    const Glyph& Get(uint32_t codepoint, int pixelSize, Face face = Face::Body);
+    int LineHeight(int pixelSize, Face face = Face::Body);
     bool HasFont() const { return FontReady() && !FontFile().empty(); }
     // The atlas was cleared: every glyph must be rendered again.
     void Clear();
 
 private:
-    _TTF_Font* Font(int pixelSize);
+    _TTF_Font* Font(int pixelSize, Face face);
 
+    struct Open {
+        _TTF_Font* font = nullptr;
+        int size = 0;  // the size the face is set to now
+        bool failed = false;
+    };
     SpriteAtlas& atlas_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
-    _TTF_Font* font_ = nullptr;
-    int fontSize_ = 0;  // the size the face is set to now
-    bool fontFailed_ = false;
+    Open faces_[FaceCount];
 };
 
 }  // namespace hop

@@ -147,7 +147,7 @@ void SceneRenderer::Render() {
         glyphs_->Clear();
         ppu_ = ppu;
     }
-    camPos_ = cam ? cam->gameObject().position() : Vec2{};
+    camPos_ = cam ? cam->ViewCentre() : Vec2{};
     uiOrder_ = nullptr;
     if (UiEventSystem* ui = UiEventSystem::Instance()) uiOrder_ = &ui->Layout();
     // An opaque background picture covers every pixel: no clear under it.
@@ -188,13 +188,14 @@ void SceneRenderer::DrawWorld(const Camera* cam) {
     std::stable_sort(layers.begin(), layers.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
     for (const ParallaxLayer* l : layers) {
         const SpriteInfo* info = SpriteCache::Info(l->sprite);
-        const float scale = height_ / info->size.y;
+        const float scale = height_ * l->heightShare / info->size.y;
         const AtlasRegion& reg = atlas_->SpriteRegion(l->sprite, scale);
         const float pw = info->size.x * scale;
-        float x = -std::fmod(cp.x * l->factor * ppu, pw);
+        const float y1 = std::round(height_ * (1.0f - l->bottomShare)), y0 = y1 - static_cast<float>(reg.h);
+        float x = -std::fmod(std::round(cp.x * l->factor * ppu), pw);
         if (x > 0) x -= pw;
         for (; x < width_; x += pw) {
-            const Vec2 q[4] = {{x, 0}, {x + pw, 0}, {x + pw, float(height_)}, {x, float(height_)}};
+            const Vec2 q[4] = {{x, y0}, {x + pw, y0}, {x + pw, y1}, {x, y1}};
             Quad(reg, q, l->color, false, false);
         }
     }
@@ -341,22 +342,37 @@ void SceneRenderer::DrawText(const UiRect& r) {
         while (extra-- > 0 && i < s.size()) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
         return cp;
     };
+    const auto face = t.display ? GlyphCache::Face::Display : GlyphCache::Face::Body;
     float width = 0;
-    for (size_t i = 0; i < s.size();) width += static_cast<float>(glyphs_->Get(next(i), px).advance);
-    float x = t.align == UiText::Align::Left    ? a.x
-              : t.align == UiText::Align::Right ? b.x - width
-                                                : (a.x + b.x - width) * 0.5f;
-    const float top = std::round((a.y + b.y - static_cast<float>(glyphs_->LineHeight(px))) * 0.5f);
-    x = std::round(x);
-    for (size_t i = 0; i < s.size();) {
-        const GlyphCache::Glyph& g = glyphs_->Get(next(i), px);
-        if (g.region && g.region->page >= 0) {
-            const float w = static_cast<float>(g.region->w), h = static_cast<float>(g.region->h);
-            const Vec2 q[4] = {{x, top}, {x + w, top}, {x + w, top + h}, {x, top + h}};
-            Quad(*g.region, q, t.color, false, false);
+    for (size_t i = 0; i < s.size();) width += static_cast<float>(glyphs_->Get(next(i), px, face).advance);
+    float x0 = t.align == UiText::Align::Left    ? a.x
+               : t.align == UiText::Align::Right ? b.x - width
+                                                 : (a.x + b.x - width) * 0.5f;
+    const float top = std::round((a.y + b.y - static_cast<float>(glyphs_->LineHeight(px, face))) * 0.5f);
+    x0 = std::round(x0);
+    auto line = [&](float dx, float dy, Color color) {
+        float x = x0 + dx;
+        for (size_t i = 0; i < s.size();) {
+            const GlyphCache::Glyph& g = glyphs_->Get(next(i), px, face);
+            if (g.region && g.region->page >= 0) {
+                const float w = static_cast<float>(g.region->w), h = static_cast<float>(g.region->h);
+                const Vec2 q[4] = {{x, top + dy}, {x + w, top + dy}, {x + w, top + dy + h}, {x, top + dy + h}};
+                Quad(*g.region, q, color, false, false);
+            }
+            x += static_cast<float>(g.advance);
         }
-        x += static_cast<float>(g.advance);
+    };
+    if (t.outline.a > 0.0f) {
+        // Eight copies around the line, a little over a twentieth of its size.
+        const float d = std::max(1.0f, std::round(static_cast<float>(px) * 0.06f));
+        const Color o{t.outline.r, t.outline.g, t.outline.b, t.outline.a * t.color.a};
+        for (int k = 0; k < 8; ++k) {
+            static constexpr float dirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+            const float n = k < 4 ? 1.0f : 0.7071f;
+            line(std::round(dirs[k][0] * d * n), std::round(dirs[k][1] * d * n), o);
+        }
     }
+    line(0, 0, t.color);
 }
 
 }  // namespace hop

@@ -27,12 +27,13 @@ void LayoutChildren(const Canvas& canvas, const GameObject& parent, Vec2 pMin, V
         const Vec2 ps = pMax - pMin;
         const Vec2 aMin{pMin.x + r->anchorMin.x * ps.x, pMin.y + r->anchorMin.y * ps.y};
         const Vec2 aMax{pMin.x + r->anchorMax.x * ps.x, pMin.y + r->anchorMax.y * ps.y};
-        const Vec2 size = (aMax - aMin) + r->sizeDelta;
+        const float fit = r->fitToCanvas ? canvas.FitScale() : 1.0f;
+        const Vec2 size = (aMax - aMin) * (1.0f / fit) + r->sizeDelta;
         const Vec2 pivotPos{aMin.x + (aMax.x - aMin.x) * r->pivot.x + r->anchoredPosition.x,
                             aMin.y + (aMax.y - aMin.y) * r->pivot.y + r->anchoredPosition.y};
         const Vec2 scale = child->localScale();
         Frame f;
-        f.s = {frame.s.x * scale.x, frame.s.y * scale.y};
+        f.s = {frame.s.x * scale.x * fit, frame.s.y * scale.y * fit};
         f.t = frame.Apply(pivotPos);
         r->localMin = {-size.x * r->pivot.x, -size.y * r->pivot.y};
         r->localMax = {size.x * (1.0f - r->pivot.x), size.y * (1.0f - r->pivot.y)};
@@ -61,6 +62,12 @@ float Canvas::Scale() const {
 Vec2 Canvas::Size() const {
     const float s = Scale();
     return {Screen::width() / s, Screen::height() / s};
+}
+
+float Canvas::FitScale() const {
+    const Vec2 size = Size();
+    const float fit = std::fmin(size.x / referenceResolution.x, size.y / referenceResolution.y);
+    return fit > 0.0f && fit < 1.0f ? fit : 1.0f;
 }
 
 bool Canvas::Live() const {

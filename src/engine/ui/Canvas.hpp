@@ -21,6 +21,9 @@ public:
     static float ScaleFor(Vec2 reference, float match, float screenW, float screenH);
     float Scale() const;  // screen px per reference unit, for the current screen
     Vec2 Size() const;    // the canvas in reference units
+    // The scale that fits the reference resolution into the canvas: the
+    // smaller of the width and height ratios (1 at most).
+    float FitScale() const;
 
     // Lays out every active rectangle below the canvas and lists them in draw
     // order (parents before children, siblings in order).

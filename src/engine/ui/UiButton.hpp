@@ -26,6 +26,10 @@ public:
     // Escape and the gamepad's back button press the topmost uncovered
     // cancel button (a panel's close button).
     bool cancel = false;
+    // An overlay the game's keys reach through (a tutorial over the level):
+    // the keys bound to the controls under it still drive them, and the
+    // advance keys (Enter, Space) press the overlay instead.
+    bool passKeys = false;
 
     void AddClickListener(Listener f) { click_.push_back(std::move(f)); }
     void AddPressListener(Listener f) { press_.push_back(std::move(f)); }

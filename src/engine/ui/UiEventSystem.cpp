@@ -62,24 +62,39 @@ UiButton* UiEventSystem::FindHidden(std::string_view name) const {
     return nullptr;
 }
 
-bool UiEventSystem::Covered(Vec2 screen) {
+UiRect* UiEventSystem::TopAt(Vec2 screen, bool skipKeyOverlays) {
     Layout();
     for (auto it = drawOrder_.rbegin(); it != drawOrder_.rend(); ++it) {
-        const UiRect* r = *it;
+        UiRect* r = *it;
         const GameObject& o = r->gameObject();
         const UiImage* img = o.Get<UiImage>();
         const UiButton* own = o.Get<UiButton>();
         const bool target = (img && img->enabled() && img->raycastTarget) || (own && own->enabled());
-        if (target && r->Contains(r->canvas->ScreenToCanvas(screen))) return true;
+        if (!target || !r->Contains(r->canvas->ScreenToCanvas(screen))) continue;
+        const UiButton* b = o.GetInParent<UiButton>();
+        if (skipKeyOverlays && b && b->passKeys && b->Live()) continue;
+        return r;
     }
-    return false;
+    return nullptr;
+}
+
+UiButton* UiEventSystem::KeyOverlay() {
+    Layout();  // an overlay shown this frame has no rectangle yet
+    for (UiButton* b : UiButton::All()) {
+        if (!b->passKeys || !b->Live() || !b->interactable) continue;
+        const UiRect* r = b->gameObject().Get<UiRect>();
+        if (r && r->canvas && HitTest(ScreenCenterOf(*r)) == b) return b;
+    }
+    return nullptr;
 }
 
 bool UiEventSystem::ControlTakesKey(std::string_view name) {
     Layout();  // this frame's rectangles; a hidden one keeps its last
     if (UiButton* b = FindNamed(name)) {
         const UiRect* r = b->gameObject().Get<UiRect>();
-        return b->interactable && r && HitTest(ScreenCenterOf(*r)) == b;
+        if (!b->interactable || !r || !r->canvas) return false;
+        const UiRect* top = TopAt(ScreenCenterOf(*r), true);
+        return top && top->gameObject().GetInParent<UiButton>() == b;
     }
     // Hidden: the rectangle keeps where it was last laid out.
     UiButton* hidden = FindHidden(name);

@@ -47,6 +47,8 @@ public:
     // tapped, or when the player hid it and no panel covers its place.
     // Physical keys keep driving the character whatever the screen shows.
     bool ControlTakesKey(std::string_view name);
+    // The topmost uncovered overlay marked `passKeys`, if any.
+    UiButton* KeyOverlay();
     // The screen pixel at the centre of a laid-out rectangle.
     static Vec2 ScreenCenterOf(const UiRect& rect);
 
@@ -69,8 +71,10 @@ private:
     int NamedPointer(std::string_view name);
     // A button bound to `name` that is hidden only by an inactive parent.
     UiButton* FindHidden(std::string_view name) const;
-    // Whether any element that takes taps lies over the screen point.
-    bool Covered(Vec2 screen);
+    // The topmost element that takes taps over the screen point, skipping
+    // overlays the keys pass through; nullptr when there is none.
+    UiRect* TopAt(Vec2 screen, bool skipKeyOverlays);
+    bool Covered(Vec2 screen) { return TopAt(screen, true) != nullptr; }
 
     std::vector<Pointer> pointers_;
     std::vector<std::string> names_;

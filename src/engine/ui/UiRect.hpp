@@ -14,6 +14,10 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{};
     Vec2 sizeDelta{100.0f, 100.0f};
+    // Laid out for the reference resolution and scaled by the smaller of the
+    // canvas's width and height ratios to it, so a panel fits every screen
+    // shape; a stretched rectangle still covers its parent.
+    bool fitToCanvas = false;
 
     // Convenience: anchor and pivot at the same corner or edge (e.g. (0, 0)
     // bottom left), placed at `position` with `size`.

@@ -21,6 +21,11 @@ public:
     float fontSize = 36.0f;  // reference px
     Color color{};
     Align align = Align::Center;
+    // Drawn around the glyphs when its alpha is above 0: keeps light text
+    // readable on a light background.
+    Color outline{0, 0, 0, 0};
+    // The rounded display face (titles, counters) instead of the body face.
+    bool display = false;
 
     void SetText(const char* chars, size_t length) { text_.assign(chars, length); }
     void SetText(std::string_view t) { text_.assign(t.data(), t.size()); }
