@@ -6,7 +6,6 @@
 
 #include "app/GameServices.hpp"
 #include "areas/SpecialThemeController.hpp"
-#include "areas/SpecialThemeOptional.hpp"
 #include "core/GameObjects.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Random.hpp"
@@ -25,7 +24,8 @@
 namespace hop {
 namespace {
 constexpr long kMaxSteps = 300L * 61;
-constexpr int kStuckSteps = 150;  // no progress this long: blocked
+constexpr int kStuckSteps = 150;     // no progress this long: blocked
+constexpr float kRoomBottom = 9.0f;  // special rooms lie above the band
 
 struct Attempt {
     bool finished = false;
@@ -37,13 +37,13 @@ struct Attempt {
     std::string error;  // the level would not load
 };
 
-// A special area on the way is entered and left as soon as the down button
-// shows (a room is a detour the run need not take).
+// A special area or room on the way is entered and left as soon as the down
+// button shows: a room holds a chest and gems a run that skips it loses.
 bool DownShown() {
     const SpecialThemeController* areas = SpecialThemeController::Instance.get();
     const SpecialTheme* area = areas ? areas->CurrentTheme.get() : nullptr;
     // The button stays up while the passage it started runs.
-    if (!area || areas->downButtonClicked || dynamic_cast<const SpecialThemeOptional*>(area)) return false;
+    if (!area || areas->downButtonClicked) return false;
     auto* ui = UiEventSystem::Instance();
     return ui && ui->FindNamed("down");
 }
@@ -84,7 +84,7 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
         // where a script's event for that step would: a frame without a step
         // may change things after that step's events were applied.
         long downAt = 0, runOnAt = 0;
-        float bestX = -1e9f;
+        float bestX = -1e9f, roomBestX = -1e9f;
         long bestAt = 0;
         while (loaded && static_cast<long>(Time::StepIndex()) < kMaxSteps) {
             const long now = static_cast<long>(Time::StepIndex());
@@ -118,6 +118,17 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed) 
             const bool active = life && life->IsActive();
             if (passage && active) runOnAt = step + 1;
             passage = !active && step > 5;
+            // A passage and a room's way across (it lies above the band and
+            // may begin left of the entrance) are progress of their own.
+            if (passage) bestAt = step;
+            if (p->position().y > kRoomBottom) {
+                if (x > roomBestX + 0.05f) {
+                    roomBestX = x;
+                    bestAt = step;
+                }
+            } else {
+                roomBestX = -1e9f;
+            }
             if (downAt == 0 && DownShown()) downAt = step + 1;
             if (a.failStep - bestAt > kStuckSteps) break;
         }

@@ -6,6 +6,7 @@ A chunk is a small ASCII drawing, top row first, one character per tile:
     #  ground: the cell and everything under it down to the map's floor
     B  block terrain     P  platform (enemies never walk it)    =  bridge
     g  gem    c  chest    w  walker (a snail in the forest)    h  hedgehog
+    %  ground in a special area's look (a cell: draw the rows down to -7)
     b  gem brick    u  blue bug    r  red bug    C  crocodile (top of its cycle)
     s  spring    x  saw (spinning in place)    ^  nails    m  moving nails
     1..9  a variable cell: the level's seed picks one of the chunk's
@@ -32,7 +33,8 @@ CHARS = {
 }
 # Plain, life and shield blocks: a Block with that content.
 BLOCKS = {"o": "none", "L": "life", "S": "shield"}
-TERRAIN = {"#": "ground", "B": "block", "P": "platform", "=": "bridge", "H": "hidden"}
+TERRAIN = {"#": "ground", "B": "block", "P": "platform", "=": "bridge", "H": "hidden",
+           "%": "special"}  # %: ground in a special area's look (draw it down to the map's floor)
 ALL = ("forest", "desert", "castle")
 OUTDOOR = ("forest", "desert")
 THEMES = ("forest", "desert", "snow", "candy", "cave", "castle")
