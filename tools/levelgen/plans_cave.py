@@ -46,7 +46,7 @@ PLANS = {
     94: plan("Saw galleries", 5, 0.8, ["fire-gap", "hedgehog-hall", "stone-gallery", "turtles"],
              ["saw-track", WAY], ["saw-gallery", "saw-shaft", SKILL], ["saw-gallery", "bird-lane"],
              ["saw-gallery", AREA]),
-    96: plan("Moving nails in the dark", 5, 0.85, ["saw-gallery", "bird-lane", "fire-gap", "sinking"],
+    96: plan("Ledges over the nails", 5, 0.85, ["saw-gallery", "bird-lane", "fire-gap", "sinking"],
              ["spikes-ledges", WAY], ["spikes-ledges", "turtle-bridge", SKILL],
              ["spikes-ledges", "croc-chain", HIDDEN], ["spikes-ledges"]),
     97: plan("Sinking platforms and flames", 5, 0.9, ["stone-gallery", "saw-gallery", "bird-lane", "turtle-bridge"],
