@@ -3,8 +3,9 @@
 band (floor top at y 12, ceiling under 22) drawn with the special tiles,
 holding a chest and a gem run, and its SpecialRoom markers. The entrance
 and the way back out lie on the first stretch of flat, empty ground at or
-after x AT (E at its start, O nine units on, so the player comes up where
-nothing waits); the room itself spans from 11 left of E to O.
+after x AT (E five units in, where a run has landed, O nine units on, so
+the player comes up where nothing waits); the room spans from 11 left of
+E to O.
 
 Run it after compose.py (it rewrites levels/LevelN.tmj in place and the
 level's counts in levels.json); compose the level again and the room is
@@ -80,13 +81,14 @@ def main(n, at):
         return top
 
     x0 = at
-    while (top := empty_flat(x0, 12)) is None:
+    while (top := empty_flat(x0, 16)) is None:
         x0 += 1
         if x0 > finish:
-            fail(path, f"no flat, empty stretch of 12 after x {at}")
+            fail(path, f"no flat, empty stretch of 16 after x {at}")
     # The room hangs over the stretch, its exit X just left of the way out O,
     # so the run comes back down a little ahead of where it went up.
-    ex, ox_ = x0 + 1.5, x0 + 10.5
+    # E five in, where a run has landed from whatever came before.
+    ex, ox_ = x0 + 5.5, x0 + 14.5
     xx = ox_ - 1.0
     lx = xx - INNER
     left, right = int(lx - 4), int(xx + 5)  # the wall cells
