@@ -42,7 +42,7 @@ GameObject& CloudLayer::Create(Scene& scene, const std::string& themeFolder) {
 
 void CloudLayer::OnFrame() {
     if (Camera* camera = Camera::Main()) {
-        const float x = camera->gameObject().position().x;
+        const float x = camera->ViewCentre().x;
         gameObject().SetPosition({x, gameObject().position().y});
     }
 }

@@ -32,6 +32,15 @@ void ThemeController::SetThemeBackground(Theme theme) {
     const int index = static_cast<int>(theme);
     if (index < 0 || index >= ThemeCount) return;
     if (ParallaxLayer* image = ThemeImage.get()) image->sprite = ThemeBackgorunds[static_cast<size_t>(index)];
+    for (int b = 0; b < BandCount; ++b)
+        if (ParallaxLayer* layer = BandLayers[static_cast<size_t>(b)].get())
+            layer->sprite = ThemeBands[static_cast<size_t>(b)][static_cast<size_t>(index)];
+}
+
+std::string ThemeController::BandAsset(Theme theme, Band band) {
+    static constexpr const char* Suffix[BandCount] = {"_far_base.svg", "_far.svg", "_near_base.svg", "_near.svg"};
+    const std::string picture = BackgroundAsset(theme);
+    return picture.substr(0, picture.size() - 4) + Suffix[band];
 }
 
 const char* ThemeController::BackgroundAsset(Theme theme) {

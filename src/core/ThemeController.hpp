@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "core/Theme.hpp"
 #include "engine/Component.hpp"
@@ -29,8 +30,16 @@ public:
     // The background asset of a theme ("sprites/backgrounds/desert.svg").
     static const char* BackgroundAsset(Theme theme);
 
+    // The scenery bands in front of the picture, slower than the level:
+    // far and near, each a strip of silhouettes over an opaque base.
+    enum Band { FarBase, Far, NearBase, Near, BandCount };
+    // "sprites/backgrounds/desert_far_base.svg" and the like.
+    static std::string BandAsset(Theme theme, Band band);
+
     std::array<Sprite, ThemeCount> ThemeBackgorunds{};  // by Theme number; set in the scene
-    Ref<ParallaxLayer> ThemeImage;                      // set in the scene
+    std::array<std::array<Sprite, ThemeCount>, BandCount> ThemeBands{};
+    Ref<ParallaxLayer> ThemeImage;  // set in the scene
+    std::array<Ref<ParallaxLayer>, BandCount> BandLayers{};
 };
 
 }  // namespace hop

@@ -95,6 +95,7 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
     GameObject& cameraRig = scene.Create("Camera");
     auto& camera = cameraRig.Add<Camera>();
     camera.target = Ref<GameObject>(&player);
+    camera.lookAhead = 2.5f;
     camera.confiner = Ref<CameraConfiner>(&confiner);
     auto& zoneController = cameraRig.Add<CameraPolygonController>();
     zoneController.confiner = Ref<CameraConfiner>(&confiner);
@@ -103,10 +104,30 @@ bool LevelTemplate::Build(LevelContext& level, std::string&) {
 
     GameObject& background = scene.Create("Background");
     auto& themes = background.Add<ThemeController>();
-    for (int t = 0; t < ThemeCount; ++t)
-        themes.ThemeBackgorunds[static_cast<size_t>(t)] =
-            Sprite::Load(ThemeController::BackgroundAsset(static_cast<Theme>(t)));
+    for (int t = 0; t < ThemeCount; ++t) {
+        const auto theme = static_cast<Theme>(t);
+        themes.ThemeBackgorunds[static_cast<size_t>(t)] = Sprite::Load(ThemeController::BackgroundAsset(theme));
+        for (int b = 0; b < ThemeController::BandCount; ++b)
+            themes.ThemeBands[static_cast<size_t>(b)][static_cast<size_t>(t)] =
+                Sprite::Load(ThemeController::BandAsset(theme, static_cast<ThemeController::Band>(b)));
+    }
     themes.ThemeImage = &background.Add<ParallaxLayer>(Sprite{}, 0.0f);
+    // Two bands of scenery slide past slower than the level: depth, and the
+    // sense of speed a fixed picture cannot give. Each stands on the view's
+    // bottom edge: an opaque base, copied, under a strip of silhouettes, the
+    // only part blended. Shares of the view's height: the far band is half
+    // of it (its strip 113 of 220 art px), the near one 0.36 (93 of 170).
+    struct BandPlace {
+        float factor, height, bottom;
+    };
+    constexpr BandPlace Places[ThemeController::BandCount] = {
+        {0.12f, 0.243f, 0.0f}, {0.12f, 0.257f, 0.243f}, {0.3f, 0.163f, 0.0f}, {0.3f, 0.197f, 0.163f}};
+    for (int b = 0; b < ThemeController::BandCount; ++b) {
+        auto& band = background.Add<ParallaxLayer>(Sprite{}, Places[b].factor, 1 + b);
+        band.heightShare = Places[b].height;
+        band.bottomShare = Places[b].bottom;
+        themes.BandLayers[static_cast<size_t>(b)] = &band;
+    }
     root.Add<BlocksController>().LoadSprites();
     CloudLayer::Create(scene, BlockArt::ThemeFolder(level));
     return true;

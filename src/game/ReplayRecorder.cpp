@@ -10,6 +10,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Time.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/UiButton.hpp"
 
 namespace hop {
@@ -21,6 +22,9 @@ ReplayRecorder::~ReplayRecorder() { Save(); }
 void ReplayRecorder::OnCreate() {
     firstStep_ = Time::StepIndex();
     scene_ = Engine::Get().activeSceneName();
+    // The wake distances and the view's width were taken from this size.
+    width_ = Screen::width();
+    height_ = Screen::height();
     script_.reserve(4096);
 }
 
@@ -43,13 +47,28 @@ void ReplayRecorder::Watch(UiButton& button, bool held) {
     }
 }
 
+void ReplayRecorder::WatchOnce(UiButton& button) {
+    for (const Ref<UiButton>& w : watched_)
+        if (w.get() == &button) return;
+    watched_.emplace_back(&button);
+    const std::string& b = button.binding;
+    Watch(button, b == "left" || b == "right" || b == "jump");
+}
+
 void ReplayRecorder::WatchAll(Scene& scene) {
-    for (const auto& o : scene.objects()) {
-        UiButton* button = o->Get<UiButton>();
-        if (!button) continue;
-        const std::string& b = button->binding;
-        Watch(*button, b == "left" || b == "right" || b == "jump");
-    }
+    for (const auto& o : scene.objects())
+        if (UiButton* button = o->Get<UiButton>()) WatchOnce(*button);
+    buttonsSeen_ = UiButton::All().size();
+}
+
+// Buttons that come up during the level (an advertisement's close button)
+// are taps a player makes too.
+void ReplayRecorder::OnFrame() {
+    if (UiButton::All().size() == buttonsSeen_) return;
+    buttonsSeen_ = UiButton::All().size();
+    std::erase_if(watched_, [](const Ref<UiButton>& w) { return !w; });
+    for (UiButton* b : UiButton::All())
+        if (!b->binding.empty() && b->owner() && !b->gameObject().destroyed()) WatchOnce(*b);
 }
 
 void ReplayRecorder::Record(const std::string& button, bool release, bool) {
@@ -79,6 +98,7 @@ void ReplayRecorder::Save() {
     if (!out) return;  // no replay is better than a stalled game
     out << "# Hopscape replay of " << level << ", recorded " << stamp << " UTC\n"
         << "# replay: hopscape-sim run --level " << (n > 0 ? std::to_string(n) : level) << " --input " << path << "\n"
+        << "# window " << width_ << "x" << height_ << "\n"
         << script_;
     out.close();
     // Keep the newest few.

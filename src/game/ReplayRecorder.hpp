@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/Ref.hpp"
 
 namespace hop {
 
@@ -23,6 +25,7 @@ public:
     ~ReplayRecorder() override;
 
     void OnCreate() override;
+    void OnFrame() override;
     void OnDestroyed() override;
     // Held buttons record press and release; the others record their clicks.
     void Watch(UiButton& button, bool held);
@@ -35,11 +38,15 @@ public:
 
 private:
     void Record(const std::string& button, bool release, bool click);
+    void WatchOnce(UiButton& button);
     void Save();
 
     uint64_t firstStep_ = 0;
     std::string script_;
     std::string scene_;
+    int width_ = 0, height_ = 0;  // the window's, as the level came up
+    std::vector<Ref<UiButton>> watched_;
+    size_t buttonsSeen_ = 0;  // UiButton::All()'s size when last looked at
     bool saved_ = false;
     bool any_ = false;
 };

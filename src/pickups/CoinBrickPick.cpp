@@ -6,6 +6,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/render/Camera.hpp"
 #include "flow/Scores.hpp"
 #include "world/WakeUp.hpp"
 
@@ -24,7 +25,11 @@ void CoinBrickPick::OnStep() {
     const GameObject* magnet = magnetTransform.get();
     if (!magnet) return;
     const Vec2 from = gameObject().position();
-    const Vec2 to = magnet->position();
+    // The magnet hangs from the camera at the gem counter's place; the view
+    // leads the camera in the running direction, so the counter is where
+    // the magnet is plus that lead.
+    Vec2 to = magnet->position();
+    if (const Camera* camera = Camera::Main()) to = to + (camera->ViewCentre() - camera->gameObject().position());
     const Vec2 delta = to - from;
     const float distance = delta.Length();
     const float maxStep = static_cast<float>(Time::DeltaTime()) * coinSpeed;

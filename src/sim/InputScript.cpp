@@ -77,13 +77,40 @@ std::vector<std::string> InputScript::EventWords() {
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-    auto lines = ScriptLines::Load(path, "STEP EVENT", error);
-    return lines ? FromLines(*lines, path, error) : std::nullopt;
+    std::string text;
+    if (!ScriptFile::Read(path, text, error)) return std::nullopt;
+    return Parse(text, path, error);
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& path, std::string& error) {
     auto lines = ScriptLines::Parse(text, path, "STEP EVENT", error);
-    return lines ? FromLines(*lines, path, error) : std::nullopt;
+    if (!lines) return std::nullopt;
+    auto script = FromLines(*lines, path, error);
+    if (script && !script->ReadWindow(text, path, error)) return std::nullopt;
+    return script;
+}
+
+// "# window WxH" is a comment to every other reader, so older runners and
+// the menu runner still read a replay that carries it.
+bool InputScript::ReadWindow(const std::string& text, const std::string& path, std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream words(line);
+        std::string hash, key, size, extra;
+        if (!(words >> hash >> key) || hash != "#" || key != "window") continue;
+        int w = 0, h = 0;
+        char x = 0;
+        std::istringstream value(words >> size ? size : "");
+        if (!(value >> w >> x >> h) || x != 'x' || !value.eof() || (words >> extra) || w < 16 || h < 16 || w > 8192 ||
+            h > 8192) {
+            error = path + ":" + std::to_string(number) + ": \"# window\" needs WIDTHxHEIGHT in pixels (16 to 8192)";
+            return false;
+        }
+        windowWidth = w;
+        windowHeight = h;
+    }
+    return true;
 }
 
 std::optional<InputScript> InputScript::FromLines(const std::vector<ScriptLines::Line>& lines, const std::string& path,
@@ -112,18 +139,25 @@ std::string InputScript::Format(long step, const std::string& button, Action act
 
 void InputScript::ApplyDue(size_t& next, long step) const {
     UiEventSystem* ui = UiEventSystem::Instance();
-    for (; next < events.size() && events[next].step <= step; ++next) {
+    for (; next < events.size() && events[next].step <= step; ++next, retries_ = 0) {
         if (!ui) continue;
         const Event& e = events[next];
         switch (e.action) {
+            // As the game's keys do: a control the player hid with the
+            // toggle still takes its presses.
             case Action::Press:
-                ui->PressNamed(e.button);
+                ui->PressControl(e.button);
                 break;
             case Action::Release:
                 ui->ReleaseNamed(e.button);
                 break;
             case Action::Click:
-                ui->ClickNamed(e.button);
+                if (ui->PressControl(e.button)) {
+                    ui->ReleaseNamed(e.button);
+                } else if (e.step == step && retries_ < MaxRetryFrames) {
+                    ++retries_;
+                    return;  // this and what follows wait for the next frame
+                }
                 break;
         }
     }

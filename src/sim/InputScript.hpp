@@ -32,14 +32,28 @@ public:
 
     // Presses, releases and clicks every event at or before `step` from
     // `next` on, and moves `next` past them: events for step S go in before
-    // step S runs.
+    // step S runs. A tap refused at its own step (its button is not up yet)
+    // is tried again on the next frames while the step stands still, as it
+    // does under a panel or an advertisement, where a player's taps come
+    // frames apart at one step; once steps run on, it is dropped.
     void ApplyDue(size_t& next, long step) const;
 
+    static constexpr int MaxRetryFrames = 1200;  // 20 s of frames at one step
+
     std::vector<Event> events;  // sorted by step, then by line
+    // The window size a replay was played at, from its "# window WxH"
+    // line; 0 when the script names none.
+    int windowWidth = 0;
+    int windowHeight = 0;
 
 private:
     static std::optional<InputScript> FromLines(const std::vector<ScriptLines::Line>& lines, const std::string& path,
                                                 std::string& error);
+    bool ReadWindow(const std::string& text, const std::string& path, std::string& error);
+
+    // Frames the tap at `next` has waited: where the replay stands, not what
+    // the script says, so a const script still keeps it.
+    mutable int retries_ = 0;
 };
 
 }  // namespace hop

@@ -21,6 +21,7 @@
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
+#include "engine/render/Screen.hpp"
 #include "flow/GameOverController.hpp"
 #include "flow/LevelCompleteController.hpp"
 #include "flow/Scores.hpp"
@@ -135,11 +136,18 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
         }
     }
 
+    // The window the run is played in: asked for, else the replay's, else
+    // the default. Put back afterwards: the screen's size is process-wide.
+    const int width = o.width > 0 ? o.width : script.windowWidth > 0 ? script.windowWidth : Screen::DefaultWidth;
+    const int height = o.height > 0 ? o.height : script.windowHeight > 0 ? script.windowHeight : Screen::DefaultHeight;
+    const int oldWidth = Screen::width(), oldHeight = Screen::height();
+
     // Repeatable: fixed clocks and seed; progress only where asked.
     Time::ResetForTests();
     Random::SetSeed(Seed);
     auto store = SettingsStore::Open(o.dataDir.empty() ? ":memory:" : DataFolder::SettingsPath(o.dataDir));
     std::optional<GameContext> context(std::in_place, store.get());
+    Screen::SetSize(width, height);  // after the context's reset of the game-wide state
     // Analytics go to the data folder's outbox; without one they go nowhere.
     std::unique_ptr<AnalyticsOutbox> outbox;
     if (!o.dataDir.empty()) outbox = AnalyticsOutbox::Open(AnalyticsOutbox::PathIn(o.dataDir));
@@ -172,7 +180,7 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
         // The screen's size is settled before the scene comes up: the canvas
         // scaling reads it once, on set-up.
         std::unique_ptr<OffscreenRenderer> shot;
-        if (!o.screenshot.empty()) shot = std::make_unique<OffscreenRenderer>(o.width, o.height);
+        if (!o.screenshot.empty()) shot = std::make_unique<OffscreenRenderer>(width, height);
         if (!engine.LoadSceneNow(scene, &error)) {
             std::fprintf(err, "hopscape-sim: %s\n", error.c_str());
             status = 1;
@@ -251,6 +259,7 @@ int LevelRunner::Run(const RunOptions& o, FILE* out, FILE* err) {
     AnalyticsController::UseService(nullptr);
     outbox.reset();  // writes what is queued
     context.reset();
+    Screen::SetSize(oldWidth, oldHeight);
     return status;
 }
 

@@ -14,8 +14,11 @@ struct RunOptions {
     std::string screenshot;  // PNG rendered after physics step `at`
     long at = -1;
     std::string until;  // "finished" or "gameover": stop there
-    int width = 1280;   // screenshot size in pixels
-    int height = 720;
+    // The window's size in pixels (screenshots are this size): 0 takes the
+    // replay's recorded size, else 1280 x 720. The wake distances and the
+    // camera's width follow it, so a replay needs the size it was played at.
+    int width = 0;
+    int height = 0;
 };
 
 }  // namespace hop

@@ -49,7 +49,9 @@ constexpr const char* kUsage =
     "                                result stored, or the rating prompt waiting) or the\n"
     "                                game-over panel is open; --summary prints the end\n"
     "                                state as JSON, \"rate_prompt\" telling whether the\n"
-    "                                rating prompt waits\n"
+    "                                rating prompt waits; --size is the window's size\n"
+    "                                (wake distances follow its width), by default a\n"
+    "                                replay's \"# window WxH\" line, else 1280x720\n"
     "  lint LEVEL.tmj...             check level files: they load, hold one start and\n"
     "                                one finish, and the path needs no impossible jump\n"
     "  solve --level N|FILE [--out FILE] [--tries N] [--collect] [--from FILE]\n"
@@ -262,6 +264,8 @@ int Solve(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err
     }
     if (!r.finished) {
         std::fprintf(err, "hopscape-sim: solve: no script finishes %s within %d tries\n", level.c_str(), r.tries);
+        // What got furthest, to finish by hand.
+        std::fprintf(err, "%s", r.script.c_str());
         return 1;
     }
     if (outFile.empty()) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Camera.hpp"
 #include "engine/render/CameraConfiner.hpp"
 #include "engine/render/Screen.hpp"
@@ -74,6 +77,41 @@ TEST_F(CameraTest, FollowsSmoothlyAndAtTimeScaleZero) {
     Frames(120);
     Time::timeScale = 1.0;
     EXPECT_NEAR(CamAt().x, 10.0f, 1e-2);
+}
+
+// The view leads a running target and swings round smoothly when it turns;
+// the camera's own position, which the rest of the level measures from,
+// stays on the target whatever the lead.
+TEST_F(CameraTest, ViewLooksAheadWhileRunningAndTurnsWithoutAJerk) {
+    Zone(-1000, -6, 1000, 6);
+    cam->lookAhead = 2.5f;
+    Frames(1);
+    auto lead = [&] { return cam->ViewCentre().x - CamAt().x; };
+    float x = 0.0f;
+    auto run = [&](float speed, int frames, float& maxStep, float& maxKink) {
+        float last = lead(), lastStep = 0.0f;
+        for (int f = 0; f < frames; ++f) {
+            x += speed / 60.0f;
+            target->SetPosition({x, 0});
+            Frames(1);
+            const float step = lead() - last;
+            maxStep = std::max(maxStep, std::fabs(step));
+            maxKink = std::max(maxKink, std::fabs(step - lastStep));
+            last = lead();
+            lastStep = step;
+        }
+    };
+    float maxStep = 0.0f, maxKink = 0.0f;
+    run(7.0f, 180, maxStep, maxKink);
+    EXPECT_NEAR(lead(), 2.5f, 0.05f);
+    EXPECT_NEAR(CamAt().x, x, 7.0f / 8.0f + 0.05f);  // the plain follow's lag, no lead
+    maxStep = maxKink = 0.0f;
+    run(-7.0f, 180, maxStep, maxKink);
+    EXPECT_NEAR(lead(), -2.5f, 0.05f);
+    EXPECT_LT(maxStep, 0.2f);         // never a jump
+    EXPECT_LT(maxKink, 0.02f);        // nor a sudden change of speed
+    run(0.5f, 60, maxStep, maxKink);  // creeping back does not turn it
+    EXPECT_NEAR(lead(), -2.5f, 0.05f);
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ public:
     Ref<CameraConfiner> confiner;
     Vec2 offset{};
     float followRate = 8.0f;  // 1/s; higher follows tighter
+    // The view leads the target by this many units in the way it runs, so
+    // what comes is seen sooner. Only the drawn view leads: the camera's own
+    // position (and what is measured from it) stays on the target.
+    float lookAhead = 0.0f;
+    float lookAheadTime = 0.6f;  // s: how long the lead takes to swing round
+    float turnSpeed = 1.5f;      // units/s: slower motion never turns the lead
     Color background{0.55f, 0.8f, 0.95f, 1.0f};
 
     // The first live camera: the one the renderer draws with.
@@ -33,10 +39,18 @@ public:
     void Snap();
     // Where the view's centre must be for a wanted centre, given the bounds.
     Vec2 Confine(Vec2 wanted) const;
+    // Where the view is drawn from: the position plus the lead, confined.
+    Vec2 ViewCentre() const;
 
 private:
+    void Lead(double realDt);
+
     Vec2 follow_{};  // the unclamped follow point: bounds changes never ease
+    Vec2 view_{};
     bool placed_ = false;
+    float lead_ = 0.0f, leadVelocity_ = 0.0f;  // units, units/s
+    float facing_ = 1.0f;
+    float lastTargetX_ = 0.0f;
 };
 
 }  // namespace hop

@@ -18,6 +18,10 @@ public:
     float factor = 0.0f;
     int sortingOrder = 0;  // among backgrounds only
     Color color{};
+    // A band across part of the view: its height and its lower edge's
+    // height above the view's bottom, as shares of the view's height.
+    float heightShare = 1.0f;
+    float bottomShare = 0.0f;
 
     bool Visible() const;
 };

@@ -147,7 +147,7 @@ void SceneRenderer::Render() {
         glyphs_->Clear();
         ppu_ = ppu;
     }
-    camPos_ = cam ? cam->gameObject().position() : Vec2{};
+    camPos_ = cam ? cam->ViewCentre() : Vec2{};
     uiOrder_ = nullptr;
     if (UiEventSystem* ui = UiEventSystem::Instance()) uiOrder_ = &ui->Layout();
     // An opaque background picture covers every pixel: no clear under it.
@@ -188,13 +188,14 @@ void SceneRenderer::DrawWorld(const Camera* cam) {
     std::stable_sort(layers.begin(), layers.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
     for (const ParallaxLayer* l : layers) {
         const SpriteInfo* info = SpriteCache::Info(l->sprite);
-        const float scale = height_ / info->size.y;
+        const float scale = height_ * l->heightShare / info->size.y;
         const AtlasRegion& reg = atlas_->SpriteRegion(l->sprite, scale);
         const float pw = info->size.x * scale;
-        float x = -std::fmod(cp.x * l->factor * ppu, pw);
+        const float y1 = std::round(height_ * (1.0f - l->bottomShare)), y0 = y1 - static_cast<float>(reg.h);
+        float x = -std::fmod(std::round(cp.x * l->factor * ppu), pw);
         if (x > 0) x -= pw;
         for (; x < width_; x += pw) {
-            const Vec2 q[4] = {{x, 0}, {x + pw, 0}, {x + pw, float(height_)}, {x, float(height_)}};
+            const Vec2 q[4] = {{x, y0}, {x + pw, y0}, {x + pw, y1}, {x, y1}};
             Quad(reg, q, l->color, false, false);
         }
     }
