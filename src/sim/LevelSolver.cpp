@@ -577,22 +577,24 @@ void Tally(LevelSolver::Result& r, const Attempt& a) {
     r.gemsPlaced = a.haul.placed;
     r.chests = a.haul.chests;
     r.stars = a.haul.stars;
-    // Two runs that end alike: both finish within about half a second of each
-    // other, or neither gets clearly further.
-    bool Alike(const Attempt& a, const Attempt& b) {
-        if (a.finished != b.finished) return false;
-        if (a.finished) return std::labs(a.failStep - b.failStep) <= 25;
-        return std::fabs(a.maxX - b.maxX) <= 0.5f;
-    }
+}
 
-    // How hard a jump is to time: a double jump pressed near the landing is
-    // the tightest, one at the top of the jump less so, none the least; and
-    // a tap that must just clear something is tighter than a held jump.
-    int Fussiness(const Plan::Jump& j) {
-        const int twice = j.doubleAt == 0 ? 0 : j.doubleAt <= 16 ? 1 : 2;
-        const int hold = j.hold >= 24 ? 0 : j.hold >= 13 ? 1 : 2;
-        return twice * 3 + hold;
-    }
+// Two runs that end alike: both finish within about half a second of each
+// other, or neither gets clearly further.
+bool Alike(const Attempt& a, const Attempt& b) {
+    if (a.finished != b.finished) return false;
+    if (a.finished) return std::labs(a.failStep - b.failStep) <= 25;
+    return std::fabs(a.maxX - b.maxX) <= 0.5f;
+}
+
+// How hard a jump is to time: a double jump pressed near the landing is
+// the tightest, one at the top of the jump less so, none the least; and
+// a tap that must just clear something is tighter than a held jump.
+int Fussiness(const Plan::Jump& j) {
+    const int twice = j.doubleAt == 0 ? 0 : j.doubleAt <= 16 ? 1 : 2;
+    const int hold = j.hold >= 24 ? 0 : j.hold >= 13 ? 1 : 2;
+    return twice * 3 + hold;
+}
 }  // namespace
 
 LevelSolver::Result LevelSolver::Collect(const std::string& level, const std::string& from, int maxTries, FILE* log) {

@@ -54,7 +54,7 @@ TEST_F(LevelSolverCollectTest, AStartThatDoesNotFinishOrDoesNotParseIsRefusedWit
         const char* script;
         const char* error;
     } cases[] = {
-        {"0 right\n20 -right\n20 left\n3000 -left\n3000 right\n", "does not finish"},  // walks back, for ever
+        {"0 right\n20 -right\n20 left\n18500 -left\n18500 right\n", "does not finish"},  // back past the time
         {"0 right\n10 jump\n", "never released"},
         {"0 right\n10 -right\n", "never released"},
         {"0 rigth\n", "rigth"},
