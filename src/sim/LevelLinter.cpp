@@ -38,6 +38,7 @@ void CheckFireBallRows(const TiledMap& map, std::vector<LevelLinter::Finding>& o
     }
 }
 constexpr float PlatformHalfWidth = 1.5f;  // world units: path and descending platforms are 3 wide
+constexpr float RoomBottom = 10.0f;        // special rooms lie above this height
 
 std::string Fmt(float v) {
     char buf[32];
@@ -65,7 +66,9 @@ std::vector<std::vector<float>> Surfaces(const TiledMap& map) {
     std::vector<std::vector<float>> tops(map.width);
     for (int col = 0; col < map.width; ++col)
         for (int row = 0; row < map.height; ++row)
-            if (solid[col][row] && (row == 0 || !solid[col][row - 1])) tops[col].push_back(map.originY - row);
+            // A special room's terrain (y 10 to 22) is a detour, never the path.
+            if (solid[col][row] && (row == 0 || !solid[col][row - 1]) && map.originY - row < RoomBottom)
+                tops[col].push_back(map.originY - row);
     // Moving and sinking platforms: a top wherever the platform comes, 1.5
     // either side of its centre.
     auto addTop = [&](float fromX, float toX, float top) {

@@ -1,5 +1,5 @@
 // Clouds: drifting under the open sky and wrapping round the view, absent in
-// the castle.
+// the castle and the cave.
 #include <gtest/gtest.h>
 
 #include "blocks/CloudsController.hpp"
@@ -47,10 +47,13 @@ TEST_F(CloudsTest, DriftLeftSlowlyInAForestLevelAndWrapRoundTheView) {
     EXPECT_GT(highest, 14.0f);
 }
 
-TEST_F(CloudsTest, AreHiddenInACastleLevel) {
-    Load(5);
-    ASSERT_EQ(Clouds().size(), 5u);
-    for (const auto& c : Clouds()) EXPECT_FALSE(c->activeInHierarchy());
+TEST_F(CloudsTest, AreHiddenUnderARoof) {
+    for (int level : {5, 81, 99}) {
+        SCOPED_TRACE(level);
+        Load(level);
+        ASSERT_EQ(Clouds().size(), 5u);
+        for (const auto& c : Clouds()) EXPECT_FALSE(c->activeInHierarchy());
+    }
 }
 
 }  // namespace

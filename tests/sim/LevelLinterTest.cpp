@@ -149,6 +149,21 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"on_another_block", {"  k  ", "  k  ", "     ", "     ", "#####"}, "something solid right under it"}),
     [](const auto& info) { return info.param.name; });
 
+// A special room (y 10 and up) is a detour: its floor over a gap of the
+// band is neither a wall nor a landing for the path below it.
+TEST(LevelLinter, ARoomOverAGapIsNotThePath) {
+    std::vector<std::string> rows = Rows(std::string(4 * 20, ' ') + " S                F  ", "#####     ##########");
+    std::vector<std::string> room(5, std::string(20, ' '));
+    room[2] = "  ################  ";  // its floor top at y 11
+    rows.insert(rows.begin(), room.begin(), room.end());
+    TiledMap map = Sketch(rows);
+    map.originY += 5;
+    for (MapObject& o : map.objects) o.position.y += 5.0f;
+    std::vector<LevelLinter::Finding> out;
+    LevelLinter::CheckPath(map, out);
+    for (auto& f : out) EXPECT_FALSE(f.error) << f.text;
+}
+
 TEST(LevelLinter, ALevelThatDoesNotLoadIsAnError) {
     auto findings = LevelLinter::Lint("/nonexistent/Level9.tmj");
     ASSERT_FALSE(findings.empty());

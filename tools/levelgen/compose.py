@@ -60,94 +60,88 @@ PLANS = {
     7: dict(concept="Blue bugs", cap=2, pool=["gap-tap", "walker-flat", "bridge-pit", "step-up", "step-down"],
             beats=beats(["bugs-flat", "chest-way"], ["bug-ledges", "chest-roof"],
                         ["terraces", "bugs-flat", "chest-gap"], ["bug-ledges"])),
-    8: dict(concept="Hedgehog patrols", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down", "bugs-flat"],
-            beats=beats(["hedgehog-flat", "chest-way"], ["hedgehog-dip", "chest-bricks"],
+    8: dict(concept="Hedgehog patrols", cap=2, runup=3, pool=["gap-tap", "walker-flat", "step-up", "step-down", "bugs-flat"],
+            beats=beats(["hedgehog-flat", "chest-way"], ["hedgehog-dip", "special-area"],
                         ["hedgehog-flat", "bugs-flat", "chest-ledge"], ["hedgehog-dip"])),
-    9: dict(concept="Gem-brick ceilings", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down", "gap-held"],
-            beats=beats(["brick-ceiling", "chest-way"], ["brick-ceiling", "chest-bricks"],
-                        ["tunnel", "chest-gap"], ["brick-ceiling"])),
+    9: dict(concept="Blocks worth breaking", cap=2,
+            runup=3, pool=["gap-tap", "walker-flat", "step-up", "step-down", "terraces", "walker-terrace"],
+            beats=beats(["brick-ceiling", "chest-way"], ["life-ledge", "brick-hill", "life-ceiling", "chest-bricks"],
+                        ["pineapple-bricks", "tunnel", "chest-gap"], ["brick-hill"])),
     10: dict(concept="Fire in the moats", cap=3, pool=["gap-tap", "walker-flat", "step-up", "moving-nails"],
              beats=beats(["fire-moat", "chest-way"], ["fire-moat-pair", "moving-nails", "chest-roof"],
                          ["nail-moat", "fire-moat", "chest-ledge"], ["pillars-rising"])),
-    11: dict(concept="Springs", cap=3, pool=["gap-tap", "bugs-flat", "bridge-pit", "walker-flat"],
-             beats=beats(["spring-gems", "chest-way"], ["bug-ledges", "spring-gems", "terraces", "chest-bricks"],
-                         ["spring-chest", "walker-terrace"], ["spring-gems"])),
+    11: dict(concept="Springs", cap=3, runup=3, pool=["gap-tap", "bugs-flat", "gap-up", "walker-stairs-down", "pineapple-hedgehog"],
+             beats=beats(["spring-gems", "gap-up", "chest-way"], ["bug-ledges", "spring-gems", "terraces", "chest-bricks"],
+                         ["life-ledge", "spring-chest", "wall-climb"], ["walker-stairs-down", "spring-gems"])),
     12: dict(concept="Fixed saws", cap=3, pool=["walker-flat", "step-up", "step-down", "hedgehog-flat", "gap-tap"],
              beats=beats(["saw-hop", "chest-way"], ["saw-hop", "saw-steps", "chest-roof"],
                          ["saw-gap", "chest-ledge"], ["saw-steps"])),
-    13: dict(concept="Nail beds", cap=3, pool=["gap-tap", "walker-flat", "step-up", "step-down", "bugs-flat"],
-             beats=beats(["nail-bed", "chest-way"], ["nail-pit", "nail-bed", "chest-bricks"],
-                         ["tunnel-walker", "nail-pit", "chest-gap"], ["nail-bed"])),
+    13: dict(concept="Nail beds", cap=3, runup=3, pool=["gap-tap", "walker-flat", "step-up", "step-down", "bugs-flat"],
+             beats=beats(["nail-bed", "chest-way"], ["nail-pit", "special-area"],
+                         ["life-ledge", "tunnel-walker", "nail-pit", "chest-gap"], ["nail-bed"])),
     14: dict(concept="Double-jump gaps", cap=3, pool=["walker-flat", "step-up", "step-down", "gap-held", "saw-hop"],
              beats=beats(["double-dip", "chest-way"], ["double-dip", "chest-roof", "double-gap"],
                          ["double-gap", "walker-pair", "chest-ledge"], ["double-gap"])),
     15: dict(concept="Maces over the towers", cap=4, pool=["gap-held", "fire-moat", "moving-nails", "pillars"],
              beats=beats(["mace-hall", "chest-way"], ["mace-moat", "wall-climb", "chest-bricks"],
                          ["mace-pair", "fire-moat", "chest-gap"], ["nail-moat"])),
-    16: dict(concept="Hedgehogs on the bridges", cap=3, pool=["gap-tap", "bugs-flat", "saw-hop", "bridge-high"],
-             beats=beats(["bridge-pit", "bridge-hedgehog", "chest-way"], ["bridge-hedgehog", "chest-roof", "bridge-walker"],
+    16: dict(concept="Hedgehogs on the bridges", cap=3, runup=3, pool=["gap-tap", "bugs-flat", "saw-hop", "bridge-high"],
+             beats=beats(["pineapple-hedgehog", "bridge-hedgehog", "chest-way"],
+                         ["bridge-hedgehog", "chest-roof-wide", "bridge-walker"],
                          ["bridge-steps", "bridge-hedgehog", "chest-ledge"], ["bridge-hedgehog"])),
-    17: dict(concept="Climb and fall", cap=4, pool=["gap-held", "nail-bed", "hedgehog-flat", "gap-up"],
-             beats=beats(["wall-climb", "chest-way"], ["saw-steps", "wall-climb", "chest-bricks"],
+    17: dict(concept="Climb and fall", cap=4, runup=3, pool=["gap-held", "nail-bed", "hedgehog-flat", "gap-up"],
+             beats=beats(["wall-climb", "chest-way"], ["saw-steps", "wall-climb", "special-area"],
                          ["walker-terrace", "walker-stairs-down", "chest-gap"], ["wall-climb"])),
     18: dict(concept="Pits and patrols", cap=4, pool=["bugs-flat", "hedgehog-flat", "step-up", "step-down", "nail-bed"],
              beats=beats(["gap-held", "chest-way"], ["hedgehog-dip", "bug-ledges", "chest-roof"],
                          ["islands", "bridge-hedgehog", "chest-ledge"], ["nail-pit"])),
     19: dict(concept="The forest's last test", cap=4,
-             pool=["bug-ledges", "hedgehog-dip-wide", "saw-gap", "bridge-hedgehog", "tunnel-walker", "nail-pit"],
-             beats=beats(["terraces", "chest-way"], ["double-gap", "saw-steps", "chest-bricks"],
+             runup=3, pool=["bug-ledges", "hedgehog-dip-wide", "saw-gap", "bridge-hedgehog", "tunnel-walker", "nail-pit"],
+             beats=beats(["terraces", "chest-way"], ["life-ledge", "double-gap", "saw-steps", "chest-bricks"],
                          ["spring-chest", "wall-climb", "nail-pit"], ["double-gap"])),
-    # A draft: the arena composes, but no solution beats the dragon yet (it
-    # blinks after each hit, so a fight needs timed shots and stomps), so
-    # the level is not shipped; compose it by number to work on it.
-    20: dict(concept="The red dragon's keep", cap=2, boss=("RedDragon",), length=130, draft=True,
-             pool=["moving-nails", "pillars"],
-             beats=beats(["moving-nails", "chest-way"], ["pillars", "chest-roof"],
-                         ["nail-moat", "chest-ledge"], [])),
-    # The desert: its falling stones, falling and shield blocks and special
-    # areas are not on hand yet; they join these plans as they land.
-    21: dict(concept="Red bugs in the dunes", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down"],
-             beats=beats(["red-bugs", "chest-way"], ["dunes", "chest-roof"],
-                         ["chest-gap", "red-bugs"], ["dunes"])),
-    22: dict(concept="Ruined columns", cap=2, pool=["gap-tap", "dunes", "red-bugs", "walker-pair"],
-             beats=beats(["columns", "chest-way"], ["columns", "chest-bricks", "gap-tap"],
-                         ["columns", "tunnel", "chest-ledge"], ["columns"])),
+    21: dict(concept="Red bugs in the dunes", cap=2, runup=3, pool=["gap-tap", "walker-flat", "step-up", "step-down"],
+             beats=beats(["red-bugs", "chest-way"], ["dunes", "chest-roof-wide"],
+                         ["chest-ledge", "red-bugs"], ["dunes"])),
+    22: dict(concept="Ruined columns", cap=2, runup=3, pool=["gap-tap", "dunes", "red-bugs", "walker-pair"],
+             beats=beats(["columns", "chest-way"], ["dunes", "chest-bricks", "gap-tap"],
+                         ["pyramid", "chest-ledge", "red-bugs"], ["columns"])),
     23: dict(concept="Crocodile pits", cap=3, pool=["dunes", "red-bugs", "hedgehog-flat", "columns"],
              beats=beats(["croc-pit", "chest-way"], ["croc-pit", "chest-roof", "basin"],
                          ["croc-pits", "chest-gap"], ["croc-pit"])),
-    24: dict(concept="Mesas", cap=3, pool=["dunes", "walker-pair", "red-bugs", "gap-held", "croc-pit"],
-             beats=beats(["mesas", "chest-way"], ["mesas", "chest-bricks", "gap-up"],
-                         ["mesas", "double-gap", "chest-ledge"], ["mesas"])),
+    24: dict(concept="Falling stones", cap=3, runup=3, pool=["dunes", "walker-pair", "red-bugs", "croc-pit"],
+             beats=beats(["stone-drop", "chest-way"], ["stone-corridor", "basin", "chest-bricks"],
+                         ["crumble-dip", "stone-gap", "chest-ledge"], ["stone-drop"])),
     25: dict(concept="Cannons in the gatehouses", cap=3, pool=["pillars", "gap-chain", "fire-moat", "mace-moat"],
              beats=beats(["cannon-ledge", "chest-way"], ["gatehouse", "cannon-hall", "chest-roof"],
                          ["cannon-hall", "nail-moat", "chest-gap"], ["gatehouse"])),
-    26: dict(concept="Path-platform lifts", cap=3, pool=["dunes", "red-bugs", "croc-pit", "gap-held"],
-             beats=beats(["path-lift", "chest-way"], ["path-lift", "chest-roof", "basin"],
-                         ["path-crossing", "path-lift"], ["path-lift"])),
-    27: dict(concept="Oasis bridges", cap=3, pool=["dunes", "gap-held", "columns", "red-bugs"],
+    26: dict(concept="Path-platform lifts", cap=3, runup=3, pool=["dunes", "red-bugs", "croc-pit", "gap-held"],
+             beats=beats(["path-lift", "chest-way"], ["crumble-bridge", "path-lift", "chest-roof-wide"],
+                         ["path-crossing", "crumble-steps"], ["path-lift"])),
+    27: dict(concept="Oasis bridges", cap=3, runup=3, pool=["dunes", "gap-held", "columns", "red-bugs"],
              beats=beats(["bridge-pit", "oasis-bridge", "chest-way"], ["oasis-bridge", "chest-bricks", "bridge-steps"],
-                         ["oasis-bridge", "bridge-hedgehog", "chest-gap"], ["oasis-bridge"])),
-    28: dict(concept="Jump rhythms", cap=3, pool=["dunes", "walker-pair", "croc-pit", "mesas"],
-             beats=beats(["gap-chain", "chest-way"], ["gap-chain", "chest-roof", "croc-pit"],
-                         ["gap-chain", "croc-pits", "chest-ledge"], ["gap-chain"])),
-    29: dict(concept="Hedgehog herds", cap=3, pool=["dunes", "red-bugs", "basin", "columns", "croc-pit"],
-             beats=beats(["hedgehog-flat", "chest-way"], ["hedgehog-pair", "chest-bricks", "hedgehog-dip-wide"],
+                         ["shield-hedgehogs", "oasis-bridge", "bridge-hedgehog", "chest-gap"], ["oasis-bridge"])),
+    28: dict(concept="Jump rhythms", cap=3, runup=3, pool=["dunes", "walker-pair", "croc-pit", "mesas"],
+             beats=beats(["gap-chain-wide", "chest-way"], ["gap-chain-wide", "special-area-shield", "croc-pit"],
+                         ["croc-pits", "gap-held", "chest-ledge"], ["gap-chain-wide"])),
+    29: dict(concept="Hedgehog herds", cap=3, runup=3, pool=["dunes", "red-bugs", "basin", "columns", "croc-pit"],
+             beats=beats(["hedgehog-flat", "chest-way"], ["shield-hedgehogs", "chest-bricks", "hedgehog-dip-wide"],
                          ["hedgehog-pair", "bridge-hedgehog", "chest-gap"], ["hedgehog-pair"])),
     30: dict(concept="Fire and maces on the walls", cap=4,
              pool=["pillars", "moving-nails", "fire-moat", "mace-moat", "cannon-ledge"],
              beats=beats(["fire-moat", "chest-way"], ["fire-moat-pair", "mace-moat", "chest-bricks"],
                          ["mace-pair", "cannon-hall", "chest-ledge"], ["fire-wave"])),
-    31: dict(concept="Mesas and bridges", cap=3, pool=["dunes", "red-bugs", "gap-chain", "croc-pit", "path-lift"],
-             beats=beats(["mesas", "chest-way"], ["mesas", "bridge-walker", "chest-roof"],
+    31: dict(concept="Mesas and bridges", cap=3,
+             runup=3, pool=["dunes", "red-bugs", "gap-chain", "croc-pit", "path-lift", "stone-corridor"],
+             beats=beats(["mesas", "chest-way"], ["mesas", "bridge-walker", "special-area"],
                          ["bridge-steps", "path-crossing"], ["oasis-bridge"])),
-    32: dict(concept="Low ruins", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "red-bugs", "croc-pit"],
+    32: dict(concept="Low ruins", cap=4, runup=3, pool=["dunes", "gap-chain", "hedgehog-pair", "red-bugs", "croc-pit"],
              beats=beats(["tunnel", "chest-way"], ["tunnel-walker", "columns", "chest-bricks"],
-                         ["tunnel-walker", "hedgehog-dip-wide", "chest-ledge"], ["tunnel-walker"])),
+                         ["stone-corridor", "hedgehog-dip-wide", "chest-ledge"], ["tunnel-walker"])),
     33: dict(concept="Double jumps in the dunes", cap=4, pool=["dunes", "red-bugs", "gap-chain", "basin", "croc-pit"],
              beats=beats(["double-dip", "chest-way"], ["double-gap", "dunes", "chest-roof"],
                          ["double-gap", "hedgehog-pair", "chest-gap"], ["double-gap"])),
-    34: dict(concept="Floating islands", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "path-lift", "croc-pit"],
-             beats=beats(["islands", "chest-way"], ["islands", "basin", "chest-bricks"],
+    34: dict(concept="Floating islands", cap=4, runup=3, pool=["dunes", "gap-chain", "hedgehog-pair", "path-lift", "croc-pit"],
+             beats=beats(["islands", "chest-way"], ["islands", "basin", "special-area-shield"],
                          ["islands", "path-crossing"], ["islands"])),
     35: dict(concept="Towers of the desert keep", cap=4,
              pool=["pillars-rising", "gap-chain", "cannon-hall", "mace-moat", "fire-moat"],
@@ -156,29 +150,41 @@ PLANS = {
     36: dict(concept="Pyramid fields", cap=4, pool=["dunes", "gap-chain", "red-bugs", "croc-pits", "path-lift"],
              beats=beats(["pyramid", "chest-way"], ["pyramid", "chest-bricks"],
                          ["pyramid", "croc-pits", "chest-ledge"], ["pyramid", "gap-chain"])),
-    37: dict(concept="Basins and bridges", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "red-bugs", "croc-pit"],
-             beats=beats(["basin", "chest-way"], ["oasis-bridge", "chest-roof"],
+    37: dict(concept="Basins and bridges", cap=4,
+             runup=3, pool=["dunes", "gap-chain", "hedgehog-pair", "red-bugs", "croc-pit", "crumble-bridge"],
+             beats=beats(["basin", "chest-way"], ["oasis-bridge", "special-area"],
                          ["bridge-steps", "bridge-hedgehog", "chest-gap"], ["basin", "oasis-bridge"])),
-    38: dict(concept="The long climb", cap=4, pool=["dunes", "gap-chain", "red-bugs", "croc-pit", "path-lift"],
-             beats=beats(["terraces", "chest-way"], ["wall-climb", "chest-bricks"],
+    38: dict(concept="The long climb", cap=4, runup=3, pool=["dunes", "gap-chain", "red-bugs", "croc-pit", "stone-corridor"],
+             beats=beats(["terraces", "chest-way"], ["wall-climb", "chest-bricks", "crumble-steps"],
                          ["mesas", "path-crossing"], ["walker-stairs-down"])),
     39: dict(concept="The desert's last test", cap=5,
-             pool=["gap-chain", "hedgehog-pair", "oasis-bridge", "croc-pits", "double-gap", "red-bugs", "path-lift"],
-             beats=beats(["dunes", "chest-way"], ["mesas", "croc-pits", "chest-roof"],
-                         ["oasis-bridge", "hedgehog-pair", "chest-gap"], ["croc-pit"])),
+             runup=3, pool=["gap-chain", "hedgehog-pair", "oasis-bridge", "croc-pits", "stone-gap", "red-bugs", "crumble-steps"],
+             beats=beats(["dunes", "chest-way"], ["mesas", "croc-pits", "special-area-shield"],
+                         ["life-ledge", "oasis-bridge", "hedgehog-pair", "chest-gap"], ["croc-pit"])),
 }
 
 
 def _more_plans():
     """Plans of later levels live in plans_*.py beside this file, each with a
-    PLANS dict of its own."""
+    PLANS dict of its own. A module may take levels over from another one by
+    naming them in its REPLACES set (one theme's hardest levels planned apart
+    from the rest of it); any other level planned twice is an error."""
     import glob
     import importlib
-    out = {}
+    out, taken = {}, {}
     for path in sorted(glob.glob(os.path.join(HERE, "plans_*.py"))):
-        for n, plan in importlib.import_module(os.path.basename(path)[:-3]).PLANS.items():
+        module = importlib.import_module(os.path.basename(path)[:-3])
+        for n in getattr(module, "REPLACES", ()):
+            if n in taken:
+                raise ValueError(f"level {n} is taken over twice ({taken[n]}, {os.path.basename(path)})")
+            taken[n] = os.path.basename(path)
+    for path in sorted(glob.glob(os.path.join(HERE, "plans_*.py"))):
+        name = os.path.basename(path)
+        for n, plan in importlib.import_module(name[:-3]).PLANS.items():
+            if n in taken and taken[n] != name:
+                continue
             if n in PLANS or n in out:
-                raise ValueError(f"level {n} is planned twice ({os.path.basename(path)})")
+                raise ValueError(f"level {n} is planned twice ({name})")
             out[n] = plan
     return out
 
@@ -235,10 +241,16 @@ class Composer:
                 self.place(chunks.BY_NAME["step-down"], beat)
             else:
                 break
+        # A plan's "runup": flat ground after a step the band forced, so the
+        # chunk's first jump does not come straight off the step's landing.
+        if self.placed and self.placed[-1][1] in ("step-up", "step-down") and chunk.name not in ("step-up", "step-down"):
+            self.flat(self.plan.get("runup", 0), rest=False)
         for dx, dy, ch in chunk.cells(self.rng, self.hardness):
             x, top = self.x + dx, self.s + dy
             if ch == "#":
                 self.map.column(x, top)
+            elif ch == "%":
+                self.map.column(x, top, kind="special")
             elif ch in chunks.TERRAIN:
                 self.map.cell(x, top, chunks.TERRAIN[ch])
             elif ch == "w":
@@ -248,6 +260,8 @@ class Composer:
                 self.map.point("Block", x + 0.5, top - 0.5, type=2, content="gems")
             elif ch in chunks.BLOCKS:
                 self.map.point("Block", x + 0.5, top - 0.5, content=chunks.BLOCKS[ch])
+            elif ch == "^" and self.map.get(x, top) == "ground":
+                continue  # a pit's variable edge filled this cell: no spikes inside the wall
             elif ch in chunks.CHARS:
                 self.map.point(chunks.CHARS[ch], x + 0.5, top - 0.5)
         for kind, points, *props in chunk.paths:
@@ -258,18 +272,22 @@ class Composer:
             self.map.point(kind, self.x + dx, self.s + dy, **props)
         for kind, dx, dy, w, h, props in chunk.rects:
             self.map.rect(kind, self.x + dx, self.s + dy, w, h, **props)
+        for dx, kind in chunk.walls:
+            self.map.column(self.x + dx, self.map.oy, kind=kind)
         self.placed.append((beat, chunk.name, self.x))
         self.x += chunk.width
         self.s += chunk.exit
 
-    def arena(self, boss, width=26):
+    def arena(self, boss, width=26, lift=0.5):
         """The boss's arena: a flat floor between two gates, the boss in its
-        right half, a pineapple near each gate; then only a short run."""
+        right half (`lift` over the floor: a standing boss names the cell
+        it stands in, a flying one its centre), a pineapple near each gate;
+        then only a short run."""
         self.flat(4, rest=False)
         x0 = self.x
         self.flat(width, rest=False)
         self.map.rect("BossArena", x0, self.s + 8, width, 8)
-        self.map.point(boss, x0 + width - 7.5, self.s + 0.5)
+        self.map.point(boss, x0 + width - 7.5, self.s + lift)
         self.map.point("BossPineapple", x0 + 3.5, self.s + 1.0)
         self.map.point("BossPineapple", x0 + width - 3.5, self.s + 1.0)
         self.placed.append(("Conclude", "arena", x0))
@@ -335,7 +353,8 @@ class Composer:
     def check_gems(self):
         """Every gem in open air, at most 5.5 over something to jump from
         (a running double jump's reach), inside the view."""
-        solid = self.map.cells
+        # A hidden layer is drawn, never solid: gems may sit behind it.
+        solid = {c: k for c, k in self.map.cells.items() if k != "hidden"}
         for o in self.map.objects:
             if o["type"] != "Gem":
                 continue

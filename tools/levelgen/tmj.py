@@ -77,18 +77,19 @@ class Map:
         for name, physics, kind in LAYERS:
             data = [0] * (self.width * self.height)
             for (x, top), k in self.cells.items():
-                if k != kind:
+                # A special area's ground is ground drawn with the special tiles.
+                if k != kind and not (kind == "ground" and k == "special"):
                     continue
                 c, r = x - self.ox, self.oy - top
                 if not (0 <= c < self.width and 0 <= r < self.height):
                     continue
                 if kind == "ground":
-                    tile = "ground_fill" if self.cells.get((x, top + 1)) == "ground" else "ground_top"
+                    tile = "ground_fill" if self.cells.get((x, top + 1)) in ("ground", "special") else "ground_top"
                 elif kind == "hidden":
                     tile = "ground_fill"
                 else:
                     tile = kind
-                data[r * self.width + c] = gid[tile]
+                data[r * self.width + c] = gid[tile] + (len(TILESET_TILES) if k == "special" else 0)
             if physics is None and not any(data):
                 continue
             layers.append({"id": len(layers) + 1, "name": name, "type": "tilelayer", "width": self.width,
@@ -107,17 +108,21 @@ class Map:
             if o["props"]:
                 j["properties"] = [_prop(k, v) for k, v in sorted(o["props"].items())]
             objects.append(j)
-        tileset = {"firstgid": 1, "name": self.theme, "tilewidth": TILE, "tileheight": TILE,
-                   "tilecount": len(TILESET_TILES), "columns": 0, "margin": 0, "spacing": 0,
-                   "grid": {"orientation": "orthogonal", "width": 1, "height": 1},
-                   "tiles": [{"id": i, "image": f"assets/sprites/tiles/{self.theme}/{n}.svg", "imagewidth": TILE,
-                              "imageheight": TILE} for i, n in enumerate(TILESET_TILES)]}
+        def tileset(first, theme):
+            return {"firstgid": first, "name": theme, "tilewidth": TILE, "tileheight": TILE,
+                    "tilecount": len(TILESET_TILES), "columns": 0, "margin": 0, "spacing": 0,
+                    "grid": {"orientation": "orthogonal", "width": 1, "height": 1},
+                    "tiles": [{"id": i, "image": f"assets/sprites/tiles/{theme}/{n}.svg", "imagewidth": TILE,
+                               "imageheight": TILE} for i, n in enumerate(TILESET_TILES)]}
+        tilesets = [tileset(1, self.theme)]
+        if "special" in self.cells.values():
+            tilesets.append(tileset(1 + len(TILESET_TILES), "special"))
         return {"type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
                 "renderorder": "right-down", "infinite": False, "width": self.width, "height": self.height,
                 "tilewidth": TILE, "tileheight": TILE, "nextlayerid": len(layers) + 2,
                 "nextobjectid": len(objects) + 1,
                 "properties": [_prop("originX", self.ox), _prop("originY", self.oy)],
-                "tilesets": [tileset],
+                "tilesets": tilesets,
                 "layers": layers + [{"id": len(layers) + 1, "name": "Objects", "type": "objectgroup", "x": 0,
                                      "y": 0, "opacity": 1, "visible": True, "draworder": "topdown",
                                      "objects": objects}]}
