@@ -39,5 +39,5 @@ PLANS = {
     95: dict(concept="Every trap of the castles", cap=5,
              pool=["fire-gauntlet", "laser-pair", "mace-pair", "cannon-stair", "nail-rampart", "fire-wave"],
              beats=beats(["fire-gauntlet", "chest-way"], ["laser-pair", "mace-pair", "chest-roof"],
-                         ["cannon-stair", "fire-pillars", "chest-gap"], ["fire-gauntlet"])),
+                         ["cannon-hall", "fire-pillars", "chest-ledge"], ["fire-wave"])),
 }
