@@ -230,6 +230,8 @@ int Solve(const std::vector<std::string>& words, size_t at, FILE* out, FILE* err
     }
     if (!r.finished) {
         std::fprintf(err, "hopscape-sim: solve: no script finishes %s within %d tries\n", level.c_str(), r.tries);
+        // What got furthest, to finish by hand.
+        std::fprintf(err, "%s", r.script.c_str());
         return 1;
     }
     if (outFile.empty()) {

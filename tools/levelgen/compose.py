@@ -97,13 +97,6 @@ PLANS = {
              pool=["bug-ledges", "hedgehog-dip-wide", "saw-gap", "bridge-hedgehog", "tunnel-walker", "nail-pit"],
              beats=beats(["terraces", "chest-way"], ["double-gap", "saw-steps", "chest-bricks"],
                          ["spring-chest", "wall-climb", "nail-pit"], ["double-gap"])),
-    # A draft: the arena composes, but no solution beats the dragon yet (it
-    # blinks after each hit, so a fight needs timed shots and stomps), so
-    # the level is not shipped; compose it by number to work on it.
-    20: dict(concept="The red dragon's keep", cap=2, boss=("RedDragon",), length=130, draft=True,
-             pool=["moving-nails", "pillars"],
-             beats=beats(["moving-nails", "chest-way"], ["pillars", "chest-roof"],
-                         ["nail-moat", "chest-ledge"], [])),
     # The desert: its falling stones, falling and shield blocks and special
     # areas are not on hand yet; they join these plans as they land.
     21: dict(concept="Red bugs in the dunes", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down"],
@@ -272,14 +265,16 @@ class Composer:
         self.x += chunk.width
         self.s += chunk.exit
 
-    def arena(self, boss, width=26):
+    def arena(self, boss, width=26, lift=0.5):
         """The boss's arena: a flat floor between two gates, the boss in its
-        right half, a pineapple near each gate; then only a short run."""
+        right half (`lift` over the floor: a standing boss names the cell
+        it stands in, a flying one its centre), a pineapple near each gate;
+        then only a short run."""
         self.flat(4, rest=False)
         x0 = self.x
         self.flat(width, rest=False)
         self.map.rect("BossArena", x0, self.s + 8, width, 8)
-        self.map.point(boss, x0 + width - 7.5, self.s + 0.5)
+        self.map.point(boss, x0 + width - 7.5, self.s + lift)
         self.map.point("BossPineapple", x0 + 3.5, self.s + 1.0)
         self.map.point("BossPineapple", x0 + width - 3.5, self.s + 1.0)
         self.placed.append(("Conclude", "arena", x0))
