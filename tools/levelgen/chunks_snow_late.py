@@ -1,18 +1,11 @@
-"""Snow chunks for the theme's hardest levels: fixed-width forms of library
-gaps whose widest variable form leaves a press only a step or two of room
+"""Snow chunks for the theme's hardest levels: a fixed-width form of a library
+gap whose widest form leaves a press only a step or two of room
 once birds and floes crowd around it."""
 from chunks import Chunk
 
 SNOW = ("snow",)
 
 LIBRARY = [
-    Chunk("double-gap-7", """
-.......ggg........
-.....g.....g......
-....g.............
-...g..............
-###.......########
-""", 4, themes=SNOW, note="a gap of 7: the trail ends mid-air, double jump"),
     Chunk("bird-v-gap-6", """
 .....ggg......
 ....g...g.....

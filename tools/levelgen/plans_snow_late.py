@@ -1,11 +1,11 @@
-"""Plans of the snow's hardest levels, 56 to 59, just before the golem's
+"""Plans of the snow's hardest levels (56, 57, 59), just before the golem's
 castle: no new kind, every snow kind met so far packed close together, two
 or three of them in each rhythm group. They take these levels over from
 plans_snow.py (REPLACES) so the two sets can be worked on side by side.
 `room`, as there, is where room.py puts the special room."""
 from chunks import beats
 
-REPLACES = {56, 57, 58, 59}
+REPLACES = {56, 57, 59}
 
 PLANS = {
     56: dict(concept="Floes under the birds", cap=4, hardness=0.85,
@@ -18,11 +18,6 @@ PLANS = {
              beats=beats(["turtle-walkers", "saw-patrol", "chest-way"],
                          ["turtle-run", "saw-lift", "turtle-bridge", "chest-ledge"],
                          ["bird-v-pits", "turtle-walkers", "bird-h-lane"], ["saw-lift"])),
-    58: dict(concept="Double jumps in the storm", cap=5, hardness=0.7,
-             pool=["stone-drifts", "turtle-run", "saw-patrol", "ice-terrace"],
-             beats=beats(["double-gap-7", "bird-h-lane", "chest-way"],
-                         ["bird-v-gap-6", "double-gap-7", "stone-drifts", "chest-bricks"],
-                         ["bird-h-gap", "sink-crossing", "double-gap-7", "chest-gap"], ["bird-v-gap-6", "saw-lift"])),
     59: dict(room=150, concept="The snow's last test", cap=5, hardness=0.7,
              pool=["stone-drifts", "sink-crossing", "turtle-run", "ice-terrace", "saw-patrol"],
              beats=beats(["saw-patrol", "bird-h-lane", "chest-way"],
