@@ -49,7 +49,7 @@ PLANS = {
     96: plan("Ledges over the nails", 5, 0.85, ["saw-gallery", "bird-lane", "fire-gap", "sinking"],
              ["spikes-ledges", WAY], ["spikes-ledges", "turtle-bridge", SKILL],
              ["spikes-ledges", "croc-chain", HIDDEN], ["spikes-ledges"]),
-    97: plan("Sinking platforms and flames", 5, 0.9, ["stone-gallery", "saw-gallery", "bird-lane", "turtle-bridge"],
+    97: plan("Sinking through the flames", 5, 0.9, ["stone-gallery", "saw-gallery", "bird-lane", "turtle-bridge"],
              ["sinking", WAY], ["fire-gap", "sinking", HIDDEN], ["fire-gap", "croc-chain", SKILL],
              ["sinking", "fire-gap"]),
     98: plan("Everything at once", 5, 0.95, ["fire-gap", "spikes-ledges", "hedgehog-hall", "bird-lane"],
