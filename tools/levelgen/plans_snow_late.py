@@ -1,18 +1,13 @@
-"""Plans of the snow's hardest levels (56, 57, 59), just before the golem's
+"""Plans of the snow's hardest levels (57 and 59), just before the golem's
 castle: no new kind, every snow kind met so far packed close together, two
 or three of them in each rhythm group. They take these levels over from
 plans_snow.py (REPLACES) so the two sets can be worked on side by side.
 `room`, as there, is where room.py puts the special room."""
 from chunks import beats
 
-REPLACES = {56, 57, 59}
+REPLACES = {57, 59}
 
 PLANS = {
-    56: dict(concept="Floes under the birds", cap=4, hardness=0.85,
-             pool=["stone-drifts", "turtle-run", "saw-patrol", "ice-terrace"],
-             beats=beats(["sink-crossing", "bird-h-lane", "chest-way"],
-                         ["sink-stairs", "bird-v-pits", "turtle-bridge", "chest-bricks"],
-                         ["bird-v-gap", "sink-crossing", "chest-sink"], ["sink-stairs"])),
     57: dict(room=150, concept="Shells and saws", cap=4, hardness=0.9,
              pool=["bird-v-flat", "stone-drifts", "hedgehog-flat", "ice-terrace"],
              beats=beats(["turtle-walkers", "saw-patrol", "chest-way"],
