@@ -7,7 +7,6 @@
 
 #include "app/GameServices.hpp"
 #include "areas/SpecialThemeController.hpp"
-#include "areas/SpecialThemeOptional.hpp"
 #include "boosts/AnanasController.hpp"
 #include "bosses/AnanasBoss.hpp"
 #include "bosses/BossBaseMovement.hpp"
