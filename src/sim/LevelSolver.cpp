@@ -119,6 +119,7 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed, 
         long downAt = 0, runOnAt = 0;
         float bestX = -1e9f, roomBestX = -1e9f;
         long bestAt = 0;
+        int livesBefore = -1;
         while (loaded && static_cast<long>(Time::StepIndex()) < kMaxSteps) {
             const long now = static_cast<long>(Time::StepIndex());
             if (downAt > 0 && now >= downAt) {
@@ -177,8 +178,13 @@ Attempt Play(const std::string& path, const InputScript& script, uint64_t seed, 
                 break;
             }
             if (probe && step >= watch.until) break;
-            // A passage takes control away too; only a loss ends the try.
+            // A passage takes control away too; a loss ends the try, and so
+            // does a hit before a boss fight even with a life to spare: a
+            // script that spends a pickup's life on a pit is no way through
+            // (a fight is searched by its own probe).
             if (lost) break;
+            if (life && !probe && a.arenaStep == 0 && livesBefore >= 0 && life->livesLeft < livesBefore) break;
+            if (life) livesBefore = life->livesLeft;
             const bool active = life && life->IsActive();
             if (passage && active) runOnAt = step + 1;
             passage = !active && step > 5;

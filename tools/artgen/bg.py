@@ -99,21 +99,23 @@ def forest(menu=False):
 
 
 def desert():
-    d, o = sky('#ffd9a6', '#fff5dc')
+    # A cool sky and dusky far layers: the warm sand of the terrain must
+    # stand out against them.
+    d, o = sky('#bfe0f2', '#fff1d8')
     d += rg('sun', 900, 200, 170, [(0, '#fffbe6'), (0.5, '#fff0bc', 0.9), (1, '#fff0bc', 0)])
     o += '  <circle cx="900" cy="200" r="170" fill="url(#sun)"/>\n'
     # far mesas
-    o += '  <path d="M0,470 L60,470 L90,380 L260,380 L290,470 L520,470 L545,420 L640,420 L665,470 L900,470 L940,350 L1120,350 L1160,470 L1280,470 L1280,720 L0,720 Z" fill="#f3cfa0"/>\n'
-    o += '  <path d="M90,380 L260,380 L262,388 L88,388 Z M940,350 L1120,350 L1123,360 L937,360 Z" fill="#f8dcb4"/>\n'
-    s, p = ridge(560, 70, 160, 2, '#f3c688')
+    o += '  <path d="M0,470 L60,470 L90,380 L260,380 L290,470 L520,470 L545,420 L640,420 L665,470 L900,470 L940,350 L1120,350 L1160,470 L1280,470 L1280,720 L0,720 Z" fill="#e4c6c6"/>\n'
+    o += '  <path d="M90,380 L260,380 L262,388 L88,388 Z M940,350 L1120,350 L1123,360 L937,360 Z" fill="#efd9d6"/>\n'
+    s, p = ridge(560, 70, 160, 2, '#eedcc4')
     o += s
     for x in (150, 470, 820, 1150):
         y = y_at(p, x) + 10
-        c = '#d7b070'
+        c = '#b8c4a2'
         o += (f'  <g fill="{c}">\n    <rect x="{x - 9}" y="{y - 80}" width="18" height="82" rx="9"/>\n'
               f'    <path d="M{x - 9},{y - 40} h-16 a8,8 0 0 1 -8,-8 v-18 a7,7 0 0 1 14,0 v12 h10 Z"/>\n'
               f'    <path d="M{x + 9},{y - 52} h14 a8,8 0 0 0 8,-8 v-16 a7,7 0 0 0 -14,0 v10 h-8 Z"/>\n  </g>\n')
-    s, p = ridge(650, 50, 213, 5, '#edb673')
+    s, p = ridge(650, 50, 213, 5, '#e6d3bb')
     o += s
     return svg(W, H, o, d)
 

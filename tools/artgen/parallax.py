@@ -16,7 +16,8 @@ FAR_H, NEAR_H = 220, 170
 # Per theme: far colour, far shade, near colour, near shade, accent.
 BANDS = {
     'forest': ('#9fd49a', '#8cc887', '#7dbf6e', '#6aae5c', '#c6e8b8'),
-    'desert': ('#eec58e', '#e4b678', '#e3a866', '#d39656', '#8fbf72'),
+    # pale and cool: the warm sand terrain in front must stand out
+    'desert': ('#ecdcc6', '#e2cfb6', '#e9d6bc', '#dcc6a8', '#a9bb93'),
     'snow': ('#c9dcef', '#b7cfe8', '#dde9f6', '#c8daee', '#9dbcd8'),
     'candy': ('#f7bcd9', '#f0a9cc', '#b6e8d4', '#9fdcc5', '#fff0a8'),
     'cave': ('#3b3454', '#342e4b', '#4a4168', '#40385c', '#5fb8c8'),

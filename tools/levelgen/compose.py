@@ -60,104 +60,107 @@ PLANS = {
     7: dict(concept="Blue bugs", cap=2, pool=["gap-tap", "walker-flat", "bridge-pit", "step-up", "step-down"],
             beats=beats(["bugs-flat", "chest-way"], ["bug-ledges", "chest-roof"],
                         ["terraces", "bugs-flat", "chest-gap"], ["bug-ledges"])),
-    8: dict(concept="Hedgehog patrols", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down", "bugs-flat"],
-            beats=beats(["hedgehog-flat", "chest-way"], ["hedgehog-dip", "chest-bricks"],
+    8: dict(concept="Hedgehog patrols", cap=2, runup=3, pool=["gap-tap", "walker-flat", "step-up", "step-down", "bugs-flat"],
+            beats=beats(["hedgehog-flat", "chest-way"], ["hedgehog-dip", "special-area"],
                         ["hedgehog-flat", "bugs-flat", "chest-ledge"], ["hedgehog-dip"])),
-    9: dict(concept="Gem-brick ceilings", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down", "gap-held"],
-            beats=beats(["brick-ceiling", "chest-way"], ["brick-ceiling", "chest-bricks"],
-                        ["tunnel", "chest-gap"], ["brick-ceiling"])),
-    10: dict(concept="Moving nails on the ramparts", cap=3, pool=["gap-tap", "walker-flat", "step-up", "tunnel"],
-             beats=beats(["moving-nails", "chest-way"], ["pillars", "moving-nails", "chest-roof"],
-                         ["nail-moat", "chest-ledge"], ["pillars-rising"])),
-    11: dict(concept="Springs", cap=3, pool=["gap-tap", "bugs-flat", "bridge-pit", "walker-flat"],
-             beats=beats(["spring-gems", "chest-way"], ["bug-ledges", "spring-gems", "terraces", "chest-bricks"],
-                         ["spring-chest", "walker-terrace"], ["spring-gems"])),
+    9: dict(concept="Blocks worth breaking", cap=2,
+            runup=3, pool=["gap-tap", "walker-flat", "step-up", "step-down", "terraces", "walker-terrace"],
+            beats=beats(["brick-ceiling", "chest-way"], ["life-ledge", "brick-hill", "life-ceiling", "chest-bricks"],
+                        ["pineapple-bricks", "tunnel", "chest-gap"], ["brick-hill"])),
+    10: dict(concept="Fire in the moats", cap=3, pool=["gap-tap", "walker-flat", "step-up", "moving-nails"],
+             beats=beats(["fire-moat", "chest-way"], ["fire-moat-pair", "moving-nails", "chest-roof"],
+                         ["nail-moat", "fire-moat", "chest-ledge"], ["pillars-rising"])),
+    11: dict(concept="Springs", cap=3, runup=3, pool=["gap-tap", "bugs-flat", "gap-up", "walker-stairs-down", "pineapple-hedgehog"],
+             beats=beats(["spring-gems", "gap-up", "chest-way"], ["bug-ledges", "spring-gems", "terraces", "chest-bricks"],
+                         ["life-ledge", "spring-chest", "wall-climb"], ["walker-stairs-down", "spring-gems"])),
     12: dict(concept="Fixed saws", cap=3, pool=["walker-flat", "step-up", "step-down", "hedgehog-flat", "gap-tap"],
              beats=beats(["saw-hop", "chest-way"], ["saw-hop", "saw-steps", "chest-roof"],
                          ["saw-gap", "chest-ledge"], ["saw-steps"])),
-    13: dict(concept="Nail beds", cap=3, pool=["gap-tap", "walker-flat", "step-up", "step-down", "bugs-flat"],
-             beats=beats(["nail-bed", "chest-way"], ["nail-pit", "nail-bed", "chest-bricks"],
-                         ["tunnel-walker", "nail-pit", "chest-gap"], ["nail-bed"])),
+    13: dict(concept="Nail beds", cap=3, runup=3, pool=["gap-tap", "walker-flat", "step-up", "step-down", "bugs-flat"],
+             beats=beats(["nail-bed", "chest-way"], ["nail-pit", "special-area"],
+                         ["life-ledge", "tunnel-walker", "nail-pit", "chest-gap"], ["nail-bed"])),
     14: dict(concept="Double-jump gaps", cap=3, pool=["walker-flat", "step-up", "step-down", "gap-held", "saw-hop"],
              beats=beats(["double-dip", "chest-way"], ["double-dip", "chest-roof", "double-gap"],
                          ["double-gap", "walker-pair", "chest-ledge"], ["double-gap"])),
-    15: dict(concept="Towers and nail moats", cap=4, pool=["gap-held", "walker-pair", "moving-nails", "tunnel-walker"],
-             beats=beats(["wall-climb", "chest-way"], ["pillars-rising", "chest-bricks", "nail-moat"],
-                         ["double-gap", "wall-climb", "chest-gap"], ["nail-moat"])),
-    16: dict(concept="Hedgehogs on the bridges", cap=3, pool=["gap-tap", "bugs-flat", "saw-hop", "bridge-high"],
-             beats=beats(["bridge-pit", "bridge-hedgehog", "chest-way"], ["bridge-hedgehog", "chest-roof", "bridge-walker"],
+    15: dict(concept="Maces over the towers", cap=4, pool=["gap-held", "fire-moat", "moving-nails", "pillars"],
+             beats=beats(["mace-hall", "chest-way"], ["mace-moat", "wall-climb", "chest-bricks"],
+                         ["mace-pair", "fire-moat", "chest-gap"], ["nail-moat"])),
+    16: dict(concept="Hedgehogs on the bridges", cap=3, runup=3, pool=["gap-tap", "bugs-flat", "saw-hop", "bridge-high"],
+             beats=beats(["pineapple-hedgehog", "bridge-hedgehog", "chest-way"],
+                         ["bridge-hedgehog", "chest-roof-wide", "bridge-walker"],
                          ["bridge-steps", "bridge-hedgehog", "chest-ledge"], ["bridge-hedgehog"])),
-    17: dict(concept="Climb and fall", cap=4, pool=["gap-held", "nail-bed", "hedgehog-flat", "gap-up"],
-             beats=beats(["wall-climb", "chest-way"], ["saw-steps", "wall-climb", "chest-bricks"],
+    17: dict(concept="Climb and fall", cap=4, runup=3, pool=["gap-held", "nail-bed", "hedgehog-flat", "gap-up"],
+             beats=beats(["wall-climb", "chest-way"], ["saw-steps", "wall-climb", "special-area"],
                          ["walker-terrace", "walker-stairs-down", "chest-gap"], ["wall-climb"])),
     18: dict(concept="Pits and patrols", cap=4, pool=["bugs-flat", "hedgehog-flat", "step-up", "step-down", "nail-bed"],
              beats=beats(["gap-held", "chest-way"], ["hedgehog-dip", "bug-ledges", "chest-roof"],
                          ["islands", "bridge-hedgehog", "chest-ledge"], ["nail-pit"])),
     19: dict(concept="The forest's last test", cap=4,
-             pool=["bug-ledges", "hedgehog-dip-wide", "saw-gap", "bridge-hedgehog", "tunnel-walker", "nail-pit"],
-             beats=beats(["terraces", "chest-way"], ["double-gap", "saw-steps", "chest-bricks"],
+             runup=3, pool=["bug-ledges", "hedgehog-dip-wide", "saw-gap", "bridge-hedgehog", "tunnel-walker", "nail-pit"],
+             beats=beats(["terraces", "chest-way"], ["life-ledge", "double-gap", "saw-steps", "chest-bricks"],
                          ["spring-chest", "wall-climb", "nail-pit"], ["double-gap"])),
-    # The desert: its falling stones, falling and shield blocks and special
-    # areas are not on hand yet; they join these plans as they land.
-    21: dict(concept="Red bugs in the dunes", cap=2, pool=["gap-tap", "walker-flat", "step-up", "step-down"],
-             beats=beats(["red-bugs", "chest-way"], ["dunes", "chest-roof"],
-                         ["chest-gap", "red-bugs"], ["dunes"])),
-    22: dict(concept="Ruined columns", cap=2, pool=["gap-tap", "dunes", "red-bugs", "walker-pair"],
-             beats=beats(["columns", "chest-way"], ["columns", "chest-bricks", "gap-tap"],
-                         ["columns", "tunnel", "chest-ledge"], ["columns"])),
+    21: dict(concept="Red bugs in the dunes", cap=2, runup=3, pool=["gap-tap", "walker-flat", "step-up", "step-down"],
+             beats=beats(["red-bugs", "chest-way"], ["dunes", "chest-roof-wide"],
+                         ["chest-ledge", "red-bugs"], ["dunes"])),
+    22: dict(concept="Ruined columns", cap=2, runup=3, pool=["gap-tap", "dunes", "red-bugs", "walker-pair"],
+             beats=beats(["columns", "chest-way"], ["dunes", "chest-bricks", "gap-tap"],
+                         ["pyramid", "chest-ledge", "red-bugs"], ["columns"])),
     23: dict(concept="Crocodile pits", cap=3, pool=["dunes", "red-bugs", "hedgehog-flat", "columns"],
              beats=beats(["croc-pit", "chest-way"], ["croc-pit", "chest-roof", "basin"],
                          ["croc-pits", "chest-gap"], ["croc-pit"])),
-    24: dict(concept="Mesas", cap=3, pool=["dunes", "walker-pair", "red-bugs", "gap-held", "croc-pit"],
-             beats=beats(["mesas", "chest-way"], ["mesas", "chest-bricks", "gap-up"],
-                         ["mesas", "double-gap", "chest-ledge"], ["mesas"])),
-    25: dict(concept="The gatehouses", cap=3, pool=["pillars", "gap-chain", "moving-nails", "columns"],
-             beats=beats(["gatehouse", "chest-way"], ["gatehouse", "chest-roof"],
-                         ["gatehouse", "nail-moat", "chest-gap"], ["gatehouse"])),
-    26: dict(concept="Path-platform lifts", cap=3, pool=["dunes", "red-bugs", "croc-pit", "gap-held"],
-             beats=beats(["path-lift", "chest-way"], ["path-lift", "chest-roof", "basin"],
-                         ["path-crossing", "path-lift"], ["path-lift"])),
-    27: dict(concept="Oasis bridges", cap=3, pool=["dunes", "gap-held", "columns", "red-bugs"],
+    24: dict(concept="Falling stones", cap=3, runup=3, pool=["dunes", "walker-pair", "red-bugs", "croc-pit"],
+             beats=beats(["stone-drop", "chest-way"], ["stone-corridor", "basin", "chest-bricks"],
+                         ["crumble-dip", "stone-gap", "chest-ledge"], ["stone-drop"])),
+    25: dict(concept="Cannons in the gatehouses", cap=3, pool=["pillars", "gap-chain", "fire-moat", "mace-moat"],
+             beats=beats(["cannon-ledge", "chest-way"], ["gatehouse", "cannon-hall", "chest-roof"],
+                         ["cannon-hall", "nail-moat", "chest-gap"], ["gatehouse"])),
+    26: dict(concept="Path-platform lifts", cap=3, runup=3, pool=["dunes", "red-bugs", "croc-pit", "gap-held"],
+             beats=beats(["path-lift", "chest-way"], ["crumble-bridge", "path-lift", "chest-roof-wide"],
+                         ["path-crossing", "crumble-steps"], ["path-lift"])),
+    27: dict(concept="Oasis bridges", cap=3, runup=3, pool=["dunes", "gap-held", "columns", "red-bugs"],
              beats=beats(["bridge-pit", "oasis-bridge", "chest-way"], ["oasis-bridge", "chest-bricks", "bridge-steps"],
-                         ["oasis-bridge", "bridge-hedgehog", "chest-gap"], ["oasis-bridge"])),
-    28: dict(concept="Jump rhythms", cap=3, pool=["dunes", "walker-pair", "croc-pit", "mesas"],
-             beats=beats(["gap-chain", "chest-way"], ["gap-chain", "chest-roof", "croc-pit"],
-                         ["gap-chain", "croc-pits", "chest-ledge"], ["gap-chain"])),
-    29: dict(concept="Hedgehog herds", cap=3, pool=["dunes", "red-bugs", "basin", "columns", "croc-pit"],
-             beats=beats(["hedgehog-flat", "chest-way"], ["hedgehog-pair", "chest-bricks", "hedgehog-dip-wide"],
+                         ["shield-hedgehogs", "oasis-bridge", "bridge-hedgehog", "chest-gap"], ["oasis-bridge"])),
+    28: dict(concept="Jump rhythms", cap=3, runup=3, pool=["dunes", "walker-pair", "croc-pit", "mesas"],
+             beats=beats(["gap-chain-wide", "chest-way"], ["gap-chain-wide", "special-area-shield", "croc-pit"],
+                         ["croc-pits", "gap-held", "chest-ledge"], ["gap-chain-wide"])),
+    29: dict(concept="Hedgehog herds", cap=3, runup=3, pool=["dunes", "red-bugs", "basin", "columns", "croc-pit"],
+             beats=beats(["hedgehog-flat", "chest-way"], ["shield-hedgehogs", "chest-bricks", "hedgehog-dip-wide"],
                          ["hedgehog-pair", "bridge-hedgehog", "chest-gap"], ["hedgehog-pair"])),
-    30: dict(concept="Keeps over the nail moats", cap=4, pool=["pillars", "gap-chain", "gatehouse", "moving-nails"],
-             beats=beats(["keep-stairs", "chest-way"], ["keep-stairs", "nail-moat", "chest-bricks"],
-                         ["keep-stairs", "moving-nails", "chest-ledge"], ["keep-stairs"])),
-    31: dict(concept="Mesas and bridges", cap=3, pool=["dunes", "red-bugs", "gap-chain", "croc-pit", "path-lift"],
-             beats=beats(["mesas", "chest-way"], ["mesas", "bridge-walker", "chest-roof"],
+    30: dict(concept="Fire and maces on the walls", cap=4,
+             pool=["pillars", "moving-nails", "fire-moat", "mace-moat", "cannon-ledge"],
+             beats=beats(["fire-moat", "chest-way"], ["fire-moat-pair", "mace-moat", "chest-bricks"],
+                         ["mace-pair", "cannon-hall", "chest-ledge"], ["fire-wave"])),
+    31: dict(concept="Mesas and bridges", cap=3,
+             runup=3, pool=["dunes", "red-bugs", "gap-chain", "croc-pit", "path-lift", "stone-corridor"],
+             beats=beats(["mesas", "chest-way"], ["mesas", "bridge-walker", "special-area"],
                          ["bridge-steps", "path-crossing"], ["oasis-bridge"])),
-    32: dict(concept="Low ruins", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "red-bugs", "croc-pit"],
+    32: dict(concept="Low ruins", cap=4, runup=3, pool=["dunes", "gap-chain", "hedgehog-pair", "red-bugs", "croc-pit"],
              beats=beats(["tunnel", "chest-way"], ["tunnel-walker", "columns", "chest-bricks"],
-                         ["tunnel-walker", "hedgehog-dip-wide", "chest-ledge"], ["tunnel-walker"])),
+                         ["stone-corridor", "hedgehog-dip-wide", "chest-ledge"], ["tunnel-walker"])),
     33: dict(concept="Double jumps in the dunes", cap=4, pool=["dunes", "red-bugs", "gap-chain", "basin", "croc-pit"],
              beats=beats(["double-dip", "chest-way"], ["double-gap", "dunes", "chest-roof"],
                          ["double-gap", "hedgehog-pair", "chest-gap"], ["double-gap"])),
-    34: dict(concept="Floating islands", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "path-lift", "croc-pit"],
-             beats=beats(["islands", "chest-way"], ["islands", "basin", "chest-bricks"],
+    34: dict(concept="Floating islands", cap=4, runup=3, pool=["dunes", "gap-chain", "hedgehog-pair", "path-lift", "croc-pit"],
+             beats=beats(["islands", "chest-way"], ["islands", "basin", "special-area-shield"],
                          ["islands", "path-crossing"], ["islands"])),
     35: dict(concept="Towers of the desert keep", cap=4,
-             pool=["pillars-rising", "gap-chain", "gatehouse", "moving-nails", "hedgehog-pair"],
-             beats=beats(["wall-climb", "chest-way"], ["keep-stairs", "nail-moat", "chest-roof"],
-                         ["pillars-rising", "moving-nails", "chest-gap"], ["keep-stairs"])),
+             pool=["pillars-rising", "gap-chain", "cannon-hall", "mace-moat", "fire-moat"],
+             beats=beats(["wall-climb", "chest-way"], ["fire-pillars", "fire-wave", "chest-roof"],
+                         ["mace-moat", "cannon-ledge", "chest-gap"], ["fire-moat-pair"])),
     36: dict(concept="Pyramid fields", cap=4, pool=["dunes", "gap-chain", "red-bugs", "croc-pits", "path-lift"],
              beats=beats(["pyramid", "chest-way"], ["pyramid", "chest-bricks"],
                          ["pyramid", "croc-pits", "chest-ledge"], ["pyramid", "gap-chain"])),
-    37: dict(concept="Basins and bridges", cap=4, pool=["dunes", "gap-chain", "hedgehog-pair", "red-bugs", "croc-pit"],
-             beats=beats(["basin", "chest-way"], ["oasis-bridge", "chest-roof"],
+    37: dict(concept="Basins and bridges", cap=4,
+             runup=3, pool=["dunes", "gap-chain", "hedgehog-pair", "red-bugs", "croc-pit", "crumble-bridge"],
+             beats=beats(["basin", "chest-way"], ["oasis-bridge", "special-area"],
                          ["bridge-steps", "bridge-hedgehog", "chest-gap"], ["basin", "oasis-bridge"])),
-    38: dict(concept="The long climb", cap=4, pool=["dunes", "gap-chain", "red-bugs", "croc-pit", "path-lift"],
-             beats=beats(["terraces", "chest-way"], ["wall-climb", "chest-bricks"],
+    38: dict(concept="The long climb", cap=4, runup=3, pool=["dunes", "gap-chain", "red-bugs", "croc-pit", "stone-corridor"],
+             beats=beats(["terraces", "chest-way"], ["wall-climb", "chest-bricks", "crumble-steps"],
                          ["mesas", "path-crossing"], ["walker-stairs-down"])),
     39: dict(concept="The desert's last test", cap=5,
-             pool=["gap-chain", "hedgehog-pair", "oasis-bridge", "croc-pits", "double-gap", "red-bugs", "path-lift"],
-             beats=beats(["dunes", "chest-way"], ["mesas", "croc-pits", "chest-roof"],
-                         ["oasis-bridge", "hedgehog-pair", "chest-gap"], ["croc-pit"])),
+             runup=3, pool=["gap-chain", "hedgehog-pair", "oasis-bridge", "croc-pits", "stone-gap", "red-bugs", "crumble-steps"],
+             beats=beats(["dunes", "chest-way"], ["mesas", "croc-pits", "special-area-shield"],
+                         ["life-ledge", "oasis-bridge", "hedgehog-pair", "chest-gap"], ["croc-pit"])),
 }
 
 
@@ -227,10 +230,16 @@ class Composer:
                 self.place(chunks.BY_NAME["step-down"], beat)
             else:
                 break
+        # A plan's "runup": flat ground after a step the band forced, so the
+        # chunk's first jump does not come straight off the step's landing.
+        if self.placed and self.placed[-1][1] in ("step-up", "step-down") and chunk.name not in ("step-up", "step-down"):
+            self.flat(self.plan.get("runup", 0), rest=False)
         for dx, dy, ch in chunk.cells(self.rng, self.hardness):
             x, top = self.x + dx, self.s + dy
             if ch == "#":
                 self.map.column(x, top)
+            elif ch == "%":
+                self.map.column(x, top, kind="special")
             elif ch in chunks.TERRAIN:
                 self.map.cell(x, top, chunks.TERRAIN[ch])
             elif ch == "w":
@@ -240,6 +249,8 @@ class Composer:
                 self.map.point("Block", x + 0.5, top - 0.5, type=2, content="gems")
             elif ch in chunks.BLOCKS:
                 self.map.point("Block", x + 0.5, top - 0.5, content=chunks.BLOCKS[ch])
+            elif ch == "^" and self.map.get(x, top) == "ground":
+                continue  # a pit's variable edge filled this cell: no spikes inside the wall
             elif ch in chunks.CHARS:
                 self.map.point(chunks.CHARS[ch], x + 0.5, top - 0.5)
         for kind, points, *props in chunk.paths:
@@ -250,6 +261,8 @@ class Composer:
             self.map.point(kind, self.x + dx, self.s + dy, **props)
         for kind, dx, dy, w, h, props in chunk.rects:
             self.map.rect(kind, self.x + dx, self.s + dy, w, h, **props)
+        for dx, kind in chunk.walls:
+            self.map.column(self.x + dx, self.map.oy, kind=kind)
         self.placed.append((beat, chunk.name, self.x))
         self.x += chunk.width
         self.s += chunk.exit
@@ -329,7 +342,8 @@ class Composer:
     def check_gems(self):
         """Every gem in open air, at most 5.5 over something to jump from
         (a running double jump's reach), inside the view."""
-        solid = self.map.cells
+        # A hidden layer is drawn, never solid: gems may sit behind it.
+        solid = {c: k for c, k in self.map.cells.items() if k != "hidden"}
         for o in self.map.objects:
             if o["type"] != "Gem":
                 continue

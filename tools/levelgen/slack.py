@@ -9,9 +9,11 @@ table.
 
 With --center it first moves each press, in order, to the middle of the
 steps it may take (a search finds tight presses: the first step that
-works), rewrites the solution, then measures.
+works), rewrites the solution, then measures. With --hold it also tries
+holding each lone jump to its full height and keeps the hold where the
+press then has more room.
 
-Usage: slack.py [--sim PATH] [--max STEPS] [--center] N...
+Usage: slack.py [--sim PATH] [--max STEPS] [--center [--hold]] N...
 """
 import fcntl
 import json
@@ -36,7 +38,8 @@ def parse(path):
     return events
 
 
-def finishes(sim, n, events):
+def finishes(sim, n, events, unhurt=False):
+    """Whether the script finishes the level (unhurt: and takes no hit)."""
     with tempfile.TemporaryDirectory() as d:
         script = os.path.join(d, "in.txt")
         with open(script, "w") as f:
@@ -44,7 +47,7 @@ def finishes(sim, n, events):
                 f.write(f"{max(step, 0)} {what}\n")
         out = subprocess.run([sim, "run", "--level", str(n), "--input", script, "--until", "finished", "--summary",
                               "--data-dir", os.path.join(d, "data")], capture_output=True, text=True).stdout
-        return '"outcome":"finished"' in out
+        return '"outcome":"finished"' in out and (not unhurt or '"hits_taken":{}' in out)
 
 
 AIRTIME = 30  # a press this soon after another is its double jump: it moves with it
@@ -86,13 +89,33 @@ def reach(sim, n, events, press, sign, most):
     return ok
 
 
-def center(sim, n, most):
+FULL_HOLD = 26  # steps: a held jump rises no higher after about 0.5 s
+
+
+def center(sim, n, most, hold=False):
     path = os.path.join(SOLUTIONS, f"Level{n}.txt")
     events = parse(path)
+    unhurt = finishes(sim, n, events, True)
     for press in presses(events):
-        with ThreadPoolExecutor(max_workers=2) as pool:
-            early, late = pool.map(lambda sign: reach(sim, n, events, press, sign, most), (-1, 1))
+        def window(ev):
+            with ThreadPoolExecutor(max_workers=2) as pool:
+                return tuple(pool.map(lambda sign: reach(sim, n, ev, press, sign, most), (-1, 1)))
+        early, late = window(events)
+        # A short hold lands in a narrow band; a person holds a jump as long
+        # as it helps. Try the full hold on a lone jump and keep it where
+        # its window is wider.
+        if hold and len(press) == 2:
+            held = [list(e) for e in events]
+            held[press[1]][0] = held[press[0]][0] + FULL_HOLD
+            if held[press[1]][0] > events[press[1]][0] and finishes(sim, n, held, unhurt):
+                e2, l2 = window(held)
+                if e2 + l2 > early + late:
+                    events, early, late = held, e2, l2
         move = (late - early) // 2
+        # A window may take in presses that finish on a spare life: keep
+        # the solution unhurt if it was.
+        while move and unhurt and not finishes(sim, n, shifted(events, press, move), True):
+            move += -1 if move > 0 else 1
         if move:
             events = shifted(events, press, move)
     events.sort(key=lambda e: e[0])
@@ -125,12 +148,14 @@ def level_slack(sim, n, most):
 
 def main(args):
     sim = os.path.join(ROOT, "build", "rel", "hopscape-sim")
-    most, centering = 12, False
+    most, centering, hold = 12, False, False
     while args and args[0].startswith("--"):
         if args[0] == "--sim":
             sim, args = args[1], args[2:]
         elif args[0] == "--center":
             centering, args = True, args[1:]
+        elif args[0] == "--hold":
+            hold, args = True, args[1:]
         elif args[0] == "--max":
             most, args = int(args[1]), args[2:]
         else:
@@ -140,7 +165,7 @@ def main(args):
     path = os.path.join(SOLUTIONS, "slack.json")
     for a in args:
         if centering:
-            center(sim, int(a), 24)
+            center(sim, int(a), 24, hold)
             if not finishes(sim, int(a), parse(os.path.join(SOLUTIONS, f"Level{a}.txt"))):
                 sys.exit(f"Level{a}: the centred solution no longer finishes")
         each = level_slack(sim, int(a), most)

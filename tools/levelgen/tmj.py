@@ -77,7 +77,7 @@ class Map:
         for name, physics, kind in LAYERS:
             data = [0] * (self.width * self.height)
             for (x, top), k in self.cells.items():
-                # Ground in a special area's look shares the ground layer.
+                # A special area's ground is ground drawn with the special tiles.
                 if k != kind and not (kind == "ground" and k == "special"):
                     continue
                 c, r = x - self.ox, self.oy - top
@@ -108,16 +108,15 @@ class Map:
             if o["props"]:
                 j["properties"] = [_prop(k, v) for k, v in sorted(o["props"].items())]
             objects.append(j)
-        tileset = {"firstgid": 1, "name": self.theme, "tilewidth": TILE, "tileheight": TILE,
-                   "tilecount": len(TILESET_TILES), "columns": 0, "margin": 0, "spacing": 0,
-                   "grid": {"orientation": "orthogonal", "width": 1, "height": 1},
-                   "tiles": [{"id": i, "image": f"assets/sprites/tiles/{self.theme}/{n}.svg", "imagewidth": TILE,
-                              "imageheight": TILE} for i, n in enumerate(TILESET_TILES)]}
-        tilesets = [tileset]
+        def tileset(first, theme):
+            return {"firstgid": first, "name": theme, "tilewidth": TILE, "tileheight": TILE,
+                    "tilecount": len(TILESET_TILES), "columns": 0, "margin": 0, "spacing": 0,
+                    "grid": {"orientation": "orthogonal", "width": 1, "height": 1},
+                    "tiles": [{"id": i, "image": f"assets/sprites/tiles/{theme}/{n}.svg", "imagewidth": TILE,
+                               "imageheight": TILE} for i, n in enumerate(TILESET_TILES)]}
+        tilesets = [tileset(1, self.theme)]
         if "special" in self.cells.values():
-            tilesets.append(dict(tileset, firstgid=len(TILESET_TILES) + 1, name="special",
-                                 tiles=[dict(t, image=f"assets/sprites/tiles/special/{n}.svg")
-                                        for t, n in zip(tileset["tiles"], TILESET_TILES)]))
+            tilesets.append(tileset(1 + len(TILESET_TILES), "special"))
         return {"type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
                 "renderorder": "right-down", "infinite": False, "width": self.width, "height": self.height,
                 "tilewidth": TILE, "tileheight": TILE, "nextlayerid": len(layers) + 2,

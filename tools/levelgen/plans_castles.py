@@ -1,0 +1,43 @@
+"""Plans of the castles between the boss keeps (45 to 95): obstacle courses
+of fire, maces, cannons, lasers and moving nails. Each castle is a step
+harder than the one before it; the candy castles bring the lasers in."""
+from chunks import beats
+
+PLANS = {
+    45: dict(concept="Fire columns and cannon halls", cap=3,
+             pool=["fire-moat", "cannon-hall", "moving-nails", "pillars", "gap-chain"],
+             beats=beats(["fire-moat-pair", "chest-way"], ["cannon-hall", "fire-moat", "chest-roof"],
+                         ["cannon-stair", "fire-moat-pair", "chest-gap"], ["pillars-rising"])),
+    50: dict(concept="The mace gallery", cap=3,
+             pool=["mace-hall", "mace-moat", "moving-nails", "fire-moat", "pillars"],
+             beats=beats(["mace-hall", "chest-way"], ["mace-moat", "fire-moat", "chest-bricks"],
+                         ["mace-pair", "nail-rampart", "chest-ledge"], ["mace-moat"])),
+    55: dict(concept="Fire waves", cap=4,
+             pool=["fire-moat-pair", "cannon-hall", "mace-moat", "nail-rampart", "keep-stairs"],
+             beats=beats(["fire-wave", "chest-way"], ["fire-wave", "cannon-stair", "chest-roof"],
+                         ["fire-pillars", "mace-pair", "chest-gap"], ["fire-wave"])),
+    65: dict(concept="Lasers over the candy moats", cap=3,
+             pool=["fire-moat", "moving-nails", "cannon-hall", "pillars", "mace-hall"],
+             beats=beats(["laser-hall", "chest-way"], ["laser-moat", "laser-hall", "chest-bricks"],
+                         ["laser-moat", "nail-moat", "chest-ledge"], ["laser-hall"])),
+    70: dict(concept="Lasers and maces", cap=4,
+             pool=["mace-moat", "fire-wave", "cannon-stair", "nail-rampart", "gap-chain"],
+             beats=beats(["laser-moat", "chest-way"], ["mace-pair", "laser-hall", "chest-roof"],
+                         ["laser-pair", "mace-moat", "chest-gap"], ["laser-moat"])),
+    75: dict(concept="The burning halls", cap=4,
+             pool=["fire-wave", "laser-moat", "cannon-stair", "fire-pillars", "nail-moat"],
+             beats=beats(["fire-pillars", "chest-way"], ["laser-pair", "fire-wave", "chest-bricks"],
+                         ["fire-gauntlet", "cannon-stair", "chest-ledge"], ["laser-pair"])),
+    85: dict(concept="The dark keep's cannons", cap=4,
+             pool=["fire-wave", "mace-pair", "laser-moat", "nail-rampart", "keep-stairs"],
+             beats=beats(["cannon-stair", "chest-way"], ["cannon-hall", "fire-gauntlet", "chest-roof"],
+                         ["cannon-stair", "laser-pair", "chest-gap"], ["cannon-ledge"])),
+    90: dict(concept="Maces in the dark", cap=5,
+             pool=["fire-gauntlet", "laser-pair", "cannon-stair", "nail-moat", "fire-pillars"],
+             beats=beats(["mace-pair", "chest-way"], ["mace-moat", "laser-pair", "chest-bricks"],
+                         ["mace-pair", "fire-gauntlet", "chest-ledge"], ["mace-pair"])),
+    95: dict(concept="Every trap of the castles", cap=5,
+             pool=["fire-gauntlet", "laser-pair", "mace-pair", "cannon-stair", "nail-rampart", "fire-wave"],
+             beats=beats(["fire-gauntlet", "chest-way"], ["laser-pair", "mace-pair", "chest-roof"],
+                         ["cannon-hall", "fire-pillars", "chest-ledge"], ["fire-wave"])),
+}
