@@ -166,25 +166,14 @@ PLANS = {
 
 def _more_plans():
     """Plans of later levels live in plans_*.py beside this file, each with a
-    PLANS dict of its own. A module may take levels over from another one by
-    naming them in its REPLACES set (one theme's hardest levels planned apart
-    from the rest of it); any other level planned twice is an error."""
+    PLANS dict of its own."""
     import glob
     import importlib
-    out, taken = {}, {}
+    out = {}
     for path in sorted(glob.glob(os.path.join(HERE, "plans_*.py"))):
-        module = importlib.import_module(os.path.basename(path)[:-3])
-        for n in getattr(module, "REPLACES", ()):
-            if n in taken:
-                raise ValueError(f"level {n} is taken over twice ({taken[n]}, {os.path.basename(path)})")
-            taken[n] = os.path.basename(path)
-    for path in sorted(glob.glob(os.path.join(HERE, "plans_*.py"))):
-        name = os.path.basename(path)
-        for n, plan in importlib.import_module(name[:-3]).PLANS.items():
-            if n in taken and taken[n] != name:
-                continue
+        for n, plan in importlib.import_module(os.path.basename(path)[:-3]).PLANS.items():
             if n in PLANS or n in out:
-                raise ValueError(f"level {n} is planned twice ({name})")
+                raise ValueError(f"level {n} is planned twice ({os.path.basename(path)})")
             out[n] = plan
     return out
 
