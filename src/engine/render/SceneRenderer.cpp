@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "engine/GameObject.hpp"
 #include "engine/render/Camera.hpp"
@@ -185,7 +186,12 @@ void SceneRenderer::DrawWorld(const Camera* cam) {
     layers.clear();
     for (const ParallaxLayer* l : ParallaxLayer::All())
         if (l->Visible()) layers.push_back(l);
-    std::stable_sort(layers.begin(), layers.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+    // Stable, as layers of one order keep their creation order; an insertion
+    // sort because a stable sort's scratch buffer would allocate every frame
+    // (the list is a handful long).
+    for (size_t i = 1; i < layers.size(); ++i)
+        for (size_t j = i; j > 0 && layers[j]->sortingOrder < layers[j - 1]->sortingOrder; --j)
+            std::swap(layers[j], layers[j - 1]);
     for (const ParallaxLayer* l : layers) {
         const SpriteInfo* info = SpriteCache::Info(l->sprite);
         const float scale = height_ * l->heightShare / info->size.y;

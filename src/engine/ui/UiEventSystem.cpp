@@ -24,7 +24,9 @@ const std::vector<UiRect*>& UiEventSystem::Layout() {
     canvases_.clear();
     for (Canvas* c : Canvas::All())
         if (c->Live()) canvases_.push_back(c);
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+    // The order is total (creation breaks ties), so a plain sort serves and,
+    // unlike a stable sort's scratch buffer, allocates nothing per frame.
+    std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->gameObject().sequence() < b->gameObject().sequence();
     });
