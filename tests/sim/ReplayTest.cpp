@@ -32,6 +32,21 @@ namespace hop::test {
 namespace {
 namespace fs = std::filesystem;
 
+// Runs a replay in the headless runner; false when the run fails or prints
+// no summary.
+bool RunSummary(const RunOptions& o, nlohmann::json& summary) {
+    FILE* out = std::tmpfile();
+    const int rc = LevelRunner::Run(o, out, stderr);
+    std::rewind(out);
+    std::string text;
+    char buf[512];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;) text.append(buf, n);
+    std::fclose(out);
+    if (rc != 0 || text.empty()) return false;
+    summary = nlohmann::json::parse(text);
+    return true;
+}
+
 // A run played the way the window plays it (uneven frame times, input
 // between frames) is written as a replay; the headless runner must end it
 // in exactly the same place.
@@ -99,13 +114,8 @@ TEST(Replay, ARunRecordedInTheGameReplaysExactlyInTheRunner) {
     o.trace = (dir / "trace.jsonl").string();
     o.steps = static_cast<long>(steps);
     o.summary = true;
-    FILE* out = std::tmpfile();
-    ASSERT_EQ(LevelRunner::Run(o, out, stderr), 0);
-    std::rewind(out);
-    char buf[512] = {};
-    ASSERT_GT(std::fread(buf, 1, sizeof buf - 1, out), 0u);
-    std::fclose(out);
-    auto summary = nlohmann::json::parse(buf);
+    nlohmann::json summary;
+    ASSERT_TRUE(RunSummary(o, summary));
     EXPECT_EQ(summary["steps"], steps);
     EXPECT_NEAR(summary["x"].get<double>(), end.x, 1e-4);
     EXPECT_NEAR(summary["y"].get<double>(), end.y, 1e-4);
@@ -196,13 +206,8 @@ TEST(Replay, AWideSessionWithToggleAndPauseReplaysAtItsWindowSize) {
     o.input = replays[0].string();
     o.steps = static_cast<long>(steps);
     o.summary = true;
-    FILE* out = std::tmpfile();
-    ASSERT_EQ(LevelRunner::Run(o, out, stderr), 0);
-    std::rewind(out);
-    char buf[512] = {};
-    ASSERT_GT(std::fread(buf, 1, sizeof buf - 1, out), 0u);
-    std::fclose(out);
-    auto summary = nlohmann::json::parse(buf);
+    nlohmann::json summary;
+    ASSERT_TRUE(RunSummary(o, summary));
     EXPECT_EQ(summary["steps"], steps);
     EXPECT_NEAR(summary["x"].get<double>(), end.x, 1e-4) << text;
     EXPECT_NEAR(summary["y"].get<double>(), end.y, 1e-4);
@@ -276,13 +281,8 @@ TEST(Replay, AVideoClosedEarlyReplaysAsSkipped) {
     o.dataDir = (dir / "run").string();
     o.steps = static_cast<long>(steps);
     o.summary = true;
-    FILE* out = std::tmpfile();
-    ASSERT_EQ(LevelRunner::Run(o, out, stderr), 0);
-    std::rewind(out);
-    char buf[512] = {};
-    ASSERT_GT(std::fread(buf, 1, sizeof buf - 1, out), 0u);
-    std::fclose(out);
-    auto summary = nlohmann::json::parse(buf);
+    nlohmann::json summary;
+    ASSERT_TRUE(RunSummary(o, summary));
     EXPECT_EQ(summary["outcome"], "gameover") << text;
     // Where the run was lost; the knocked-out body's fall off the screen
     // runs on real time, so its height depends on the frames, not the steps.
@@ -312,13 +312,9 @@ TEST(Replay, TheRecordedWindowSizeSetsTheWakeDistance) {
         o.summary = true;
         o.width = c.width;
         o.height = c.width ? 720 : 0;
-        FILE* out = std::tmpfile();
-        ASSERT_EQ(LevelRunner::Run(o, out, stderr), 0);
-        std::rewind(out);
-        char buf[512] = {};
-        ASSERT_GT(std::fread(buf, 1, sizeof buf - 1, out), 0u);
-        std::fclose(out);
-        EXPECT_EQ(nlohmann::json::parse(buf)["awake"], c.awake) << c.header << c.width;
+        nlohmann::json summary;
+        ASSERT_TRUE(RunSummary(o, summary));
+        EXPECT_EQ(summary["awake"], c.awake) << c.header << c.width;
     }
     std::ofstream(dir / "bad.txt") << "# window 2520x\n0 left\n";
     std::string error;

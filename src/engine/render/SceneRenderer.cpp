@@ -48,7 +48,7 @@ struct SceneRenderer::Batch {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, uint32_t targetFormat)
     : renderer_(renderer),
-      targetFormat_(targetFormat ? targetFormat : SDL_PIXELFORMAT_ARGB8888),
+      targetFormat_(targetFormat ? targetFormat : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888)),
       atlas_(std::make_unique<SpriteAtlas>(renderer, targetFormat_)),
       glyphs_(std::make_unique<GlyphCache>(*atlas_)),
       batch_(std::make_unique<Batch>()) {
