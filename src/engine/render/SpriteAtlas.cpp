@@ -28,10 +28,19 @@ SpriteAtlas::~SpriteAtlas() = default;
 void SpriteAtlas::Clear() {
     pages_.clear();
     regions_.clear();
+    keptLarge_.clear();
+    resized_.clear();
 }
 
 SDL_Texture* SpriteAtlas::PageTexture(int page) const {
     return page >= 0 && page < static_cast<int>(pages_.size()) ? pages_[page]->texture : nullptr;
+}
+
+size_t SpriteAtlas::PageBytes() const {
+    size_t bytes = 0;
+    for (const auto& p : pages_)
+        if (p->texture) bytes += static_cast<size_t>(p->w) * static_cast<size_t>(p->h) * 4;
+    return bytes;
 }
 
 const AtlasRegion* SpriteAtlas::Find(uint64_t key) const {
@@ -39,9 +48,9 @@ const AtlasRegion* SpriteAtlas::Find(uint64_t key) const {
     return it == regions_.end() ? nullptr : &it->second;
 }
 
-bool SpriteAtlas::Place(int w, int h, bool opaque, int& page, int& x, int& y) {
+bool SpriteAtlas::Place(int w, int h, bool opaque, int& page, int& x, int& y, bool own) {
     constexpr int pad = 1;  // keeps linear filtering from bleeding neighbours in
-    const bool own = w + pad > PageSize || h + pad > PageSize;
+    own = own || w + pad > PageSize || h + pad > PageSize;
     for (size_t i = 0; i < pages_.size() && !own; ++i) {
         Page& p = *pages_[i];
         if (p.opaque != opaque || p.w != PageSize || p.h != PageSize) continue;
@@ -87,6 +96,28 @@ bool SpriteAtlas::Place(int w, int h, bool opaque, int& page, int& x, int& y) {
 }
 
 const AtlasRegion& SpriteAtlas::Insert(uint64_t key, SDL_Surface* surface) {
+    return regions_[key] = Upload(surface, false);
+}
+
+const AtlasRegion& SpriteAtlas::UploadResized(Resized& slot, SDL_Surface* surface) {
+    // The new size goes on a page of its own, which then takes the old one's
+    // place: the old size's memory is given back and page numbers stay put.
+    const int old = slot.region.page;
+    if (old >= 0 && old < static_cast<int>(pages_.size())) {
+        SDL_DestroyTexture(pages_[old]->texture);
+        pages_[old]->texture = nullptr;
+    }
+    AtlasRegion region = Upload(surface, true);
+    if (region.page >= 0 && old >= 0 && region.page != old) {
+        pages_[old] = std::move(pages_[region.page]);
+        pages_.erase(pages_.begin() + region.page);
+        region.page = old;
+    }
+    slot.region = region;
+    return slot.region;
+}
+
+AtlasRegion SpriteAtlas::Upload(SDL_Surface* surface, bool own) {
     AtlasRegion region;
     SDL_Surface* argb = surface;
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
@@ -109,7 +140,7 @@ const AtlasRegion& SpriteAtlas::Insert(uint64_t key, SDL_Surface* surface) {
         if (opaque && opaqueFormat_ != SDL_PIXELFORMAT_ARGB8888)
             pixels = SDL_ConvertSurfaceFormat(argb, opaqueFormat_, 0);
         int page = -1, x = 0, y = 0;
-        if (pixels && Place(pixels->w, pixels->h, opaque, page, x, y)) {
+        if (pixels && Place(pixels->w, pixels->h, opaque, page, x, y, own)) {
             SDL_Rect r{x, y, pixels->w, pixels->h};
             SDL_LockSurface(pixels);
             SDL_UpdateTexture(pages_[page]->texture, &r, pixels->pixels, pixels->pitch);
@@ -120,7 +151,7 @@ const AtlasRegion& SpriteAtlas::Insert(uint64_t key, SDL_Surface* surface) {
         if (pixels && pixels != argb) SDL_FreeSurface(pixels);
     }
     if (argb && argb != surface) SDL_FreeSurface(argb);
-    return regions_[key] = region;
+    return region;
 }
 
 SDL_Surface* SpriteAtlas::Rasterise(Sprite sprite, int w, int h) {
@@ -172,9 +203,17 @@ const AtlasRegion& SpriteAtlas::SpriteRegionSized(Sprite sprite, int w, int h) {
     const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(sprite.id) & 0x7FFFFFFFu) << 32) | (1u << 31) |
                          (static_cast<uint32_t>(w) << 15) | static_cast<uint32_t>(h);
     if (auto it = regions_.find(key); it != regions_.end()) return it->second;
+    // The first large size stays on a page; later ones are an animation's.
+    const bool resizing = w * h >= ResizedArea && !keptLarge_.insert(sprite.id).second;
+    if (resizing) {
+        Resized& slot = resized_[sprite.id];
+        if (slot.region.page >= 0 && slot.w == w && slot.h == h) return slot.region;
+        slot.w = w;
+        slot.h = h;
+    }
     SDL_Surface* s = Rasterise(sprite, w, h);
     ++rasterCount_;
-    const AtlasRegion& r = Insert(key, s);
+    const AtlasRegion& r = resizing ? UploadResized(resized_[sprite.id], s) : Insert(key, s);
     if (s) SDL_FreeSurface(s);
     return r;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Sprite.hpp"
@@ -27,8 +28,15 @@ struct AtlasRegion {
 class SpriteAtlas {
 public:
     // Pages are this square; a larger picture gets a page of its own size.
-    // Each page costs its whole size in memory, filled or not.
-    static constexpr int PageSize = 1024;
+    // Each page costs its whole size in memory, filled or not, so pages are
+    // small: a level's art leaves less of its last pages empty.
+    static constexpr int PageSize = 512;
+    // A screen image at least this many pixels that is asked for at a second
+    // size is being resized by an animation (a banner growing in, a panel
+    // opening): its in-between sizes share one page that is replaced, instead
+    // of each being kept. Smaller images keep every size (a pulse cycles
+    // through the same few).
+    static constexpr int ResizedArea = 128 * 128;
 
     // Opaque pictures go on pages in `opaqueFormat` (the target's pixel
     // format) with blending off, so drawing them is a straight copy; the
@@ -52,16 +60,27 @@ public:
     // Drops every picture: after a resize everything is rasterised anew.
     void Clear();
     size_t RasterCount() const { return rasterCount_; }
+    // Memory the pages hold, in bytes.
+    size_t PageBytes() const;
 
 private:
     struct Page;
-    bool Place(int w, int h, bool opaque, int& page, int& x, int& y);
+    // The latest in-between size of a resized screen image, on a page of its own.
+    struct Resized {
+        int w = 0, h = 0;
+        AtlasRegion region;
+    };
+    bool Place(int w, int h, bool opaque, int& page, int& x, int& y, bool own = false);
+    AtlasRegion Upload(SDL_Surface* surface, bool own);
+    const AtlasRegion& UploadResized(Resized& slot, SDL_Surface* surface);
     SDL_Surface* Rasterise(Sprite sprite, int w, int h);
 
     SDL_Renderer* renderer_;
     uint32_t opaqueFormat_;
     std::vector<std::unique_ptr<Page>> pages_;
     std::unordered_map<uint64_t, AtlasRegion> regions_;
+    std::unordered_set<int> keptLarge_;         // sprite ids with a large size on a page
+    std::unordered_map<int, Resized> resized_;  // sprite id: its in-between size
     size_t rasterCount_ = 0;
 };
 
