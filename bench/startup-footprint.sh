@@ -14,7 +14,9 @@ game="$build/hopscape"
 command -v Xvfb >/dev/null || { echo "startup-footprint: Xvfb is missing (scripts/setup-deps installs it)" >&2; exit 1; }
 
 display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
+# A screen larger than the window: on a 1280x720 screen the game shrinks its
+# window to fit the usable area (1152x648), which is not the size measured.
+Xvfb "$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
 xvfb=$!
 data=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -40,6 +41,12 @@ void FitToDisplay(int& width, int& height) {
 #endif
 
 bool WindowHost::Open(const std::string& title, int width, int height, std::string* error) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    // The game reads no typed text, so X's input method needs no compose
+    // table: parsing the locale's (thousands of lines) made opening the
+    // window more than twice as slow. A table the player names still counts.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
         return false;
