@@ -22,6 +22,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, uint32_t format) {
     }
     Screen::SetSize(width, height);
     scene_ = std::make_unique<SceneRenderer>(renderer_, format);
+    scene_->DrawInto(surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -40,6 +40,11 @@ struct SceneRenderer::Item {
     const TileMapRenderer* tiles = nullptr;
 };
 
+struct SceneRenderer::ResizedPicture {
+    int page, x, y, w, h, toW, toH;
+    AtlasRegion region;
+};
+
 struct SceneRenderer::Batch {
     SDL_Texture* texture = nullptr;
     std::vector<SDL_Vertex> vertices;
@@ -77,10 +82,48 @@ void SceneRenderer::Flush() {
     if (!b.indices.empty()) {
         SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                            b.indices.data(), static_cast<int>(b.indices.size()));
+        sdlPending_ = true;
         ++drawCalls_;
     }
     b.vertices.clear();
     b.indices.clear();
+}
+
+void SceneRenderer::SyncSdl() {
+    if (!sdlPending_) return;
+    SDL_RenderFlush(renderer_);
+    sdlPending_ = false;
+}
+
+bool SceneRenderer::OwnCopy(const AtlasRegion& reg, int srcW, PixelRect dst, SoftBlitter::Mod mod, bool blend,
+                            bool asScaled) {
+    PixelBuffer page;
+    if (!direct_ || !atlas_->PagePixels(reg.page, page)) return false;
+    SyncSdl();
+    return SoftBlitter::Copy(page, {reg.x, reg.y, srcW, reg.h}, target_, dst, mod, blend, asScaled);
+}
+
+const AtlasRegion* SceneRenderer::Resized(const AtlasRegion& reg, int srcW, int w, int h) {
+    uint64_t key = 1469598103934665603ull;  // FNV-1a over the seven numbers
+    for (int v : {reg.page, reg.x, reg.y, srcW, reg.h, w, h}) key = (key ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+    if (auto it = resized_.find(key); it != resized_.end()) {
+        const ResizedPicture& r = it->second;
+        const bool same = r.page == reg.page && r.x == reg.x && r.y == reg.y && r.w == srcW && r.h == reg.h &&
+                          r.toW == w && r.toH == h;
+        return same && r.region.page >= 0 ? &r.region : nullptr;
+    }
+    PixelBuffer page;
+    if (!atlas_->PagePixels(reg.page, page) || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(
+        0, w, h, 32, page.alpha ? static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888) : targetFormat_);
+    if (!s) return nullptr;
+    SoftBlitter::Resize(page, {reg.x, reg.y, srcW, reg.h},
+                        {static_cast<uint32_t*>(s->pixels), s->pitch, w, h, page.alpha});
+    // Keys with bit 62 are these pictures' own: sprites and glyphs never set it.
+    const AtlasRegion& region = atlas_->Insert((1ull << 62) | ++resizedKeys_, s);
+    SDL_FreeSurface(s);
+    resized_[key] = {reg.page, reg.x, reg.y, srcW, reg.h, w, h, region};
+    return region.page >= 0 ? &resized_[key].region : nullptr;
 }
 
 // Corners in screen px: top-left, top-right, bottom-right, bottom-left.
@@ -99,8 +142,7 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
         SDL_Rect src{static_cast<int>(std::lround(reg.u0 * atlasW(reg.page))),
                      static_cast<int>(std::lround(reg.v0 * atlasH(reg.page))), srcW, reg.h};
         const float dw = p[1].x - p[0].x, dh = p[3].y - p[0].y;
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
+        ++drawCalls_;
         // Drawn at its raster size (the usual case): snap to whole pixels so
         // the blit is unscaled; a scaled blit is many times slower.
         if (std::fabs(dw - src.w) <= 1.0f && std::fabs(dh - src.h) <= 1.0f) {
@@ -109,13 +151,34 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
             // Opaque art at full alpha is a straight copy (the background,
             // ground tiles); the rest blends.
             const bool plain = reg.opaque && c.a == 255;
+            if (OwnCopy(reg, srcW, {dst.x, dst.y, dst.w, dst.h}, {c.r, c.g, c.b, c.a}, !plain)) {
+                ++quads_;
+                return;
+            }
+            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(tex, c.a);
             SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderCopy(renderer_, tex, &src, &dst);
         } else {
+            // SDL's copy takes the whole pixels of the rectangle's corner and
+            // size, and blends it unclipped when it lies inside the target.
+            // Pictures with alpha always blend; opaque pages keep whatever
+            // blend mode SDL last had for them, so those stay SDL's.
+            const PixelRect to{static_cast<int>(p[0].x), static_cast<int>(p[0].y), static_cast<int>(dw),
+                               static_cast<int>(dh)};
+            if (direct_ && !reg.opaque && to.w > 0 && to.h > 0 && to.x >= 0 && to.y >= 0 && to.x + to.w <= width_ &&
+                to.y + to.h <= height_)
+                if (const AtlasRegion* sized = Resized(reg, srcW, to.w, to.h))
+                    if (OwnCopy(*sized, sized->w, to, {c.r, c.g, c.b, c.a}, true, true)) {
+                        ++quads_;
+                        return;
+                    }
+            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(tex, c.a);
             const SDL_FRect dst{p[0].x, p[0].y, dw, dh};
             SDL_RenderCopyF(renderer_, tex, &src, &dst);
         }
-        ++drawCalls_;
+        sdlPending_ = true;
         ++quads_;
         return;
     }
@@ -146,16 +209,31 @@ void SceneRenderer::Render() {
     if (ppu != ppu_) {  // new window size: rasterise everything at the new size
         atlas_->Clear();
         glyphs_->Clear();
+        resized_.clear();
         ppu_ = ppu;
     }
     camPos_ = cam ? cam->ViewCentre() : Vec2{};
     uiOrder_ = nullptr;
     if (UiEventSystem* ui = UiEventSystem::Instance()) uiOrder_ = &ui->Layout();
+    direct_ = false;
+    sdlPending_ = true;  // whatever the caller drew before this frame
+    if (copies_ && ownBlits_) {
+        SDL_Surface* s = surface_;
+        if (!s)
+            if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) s = SDL_GetWindowSurface(window);
+        const uint32_t f = s ? s->format->format : 0;
+        if (s && s->w == width_ && s->h == height_ && !SDL_MUSTLOCK(s) && f == targetFormat_ &&
+            (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888)) {
+            target_ = {static_cast<uint32_t*>(s->pixels), s->pitch, s->w, s->h, f == SDL_PIXELFORMAT_ARGB8888};
+            direct_ = true;
+        }
+    }
     // An opaque background picture covers every pixel: no clear under it.
     if (!CoveredByBackground()) {
         const SDL_Color bg = ToSdl(cam ? cam->background : Color{0, 0, 0, 1});
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         SDL_RenderClear(renderer_);
+        sdlPending_ = true;
     }
     DrawUi(true);
     DrawWorld(cam);
@@ -296,6 +374,20 @@ void SceneRenderer::SolidRect(float x0, float y0, float x1, float y1, Color colo
     if (copies_) {
         const SDL_Color c = ToSdl(color);
         Flush();
+        const int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
+        const SDL_Rect dst{ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
+        if (dst.w <= 0 || dst.h <= 0) return;
+        if (direct_ && dst.w <= width_ && dst.h <= height_) {
+            // One white row read for every row of the rectangle.
+            if (white_.size() != static_cast<size_t>(width_)) white_.assign(static_cast<size_t>(width_), 0xFFFFFFFFu);
+            SyncSdl();
+            const PixelBuffer white{white_.data(), 0, width_, height_, target_.alpha};
+            if (SoftBlitter::Copy(white, {0, 0, dst.w, dst.h}, target_, {dst.x, dst.y, dst.w, dst.h},
+                                  {c.r, c.g, c.b, c.a}, c.a != 255)) {
+                ++drawCalls_;
+                return;
+            }
+        }
         if (!solid_ || solidW_ != width_ || solidH_ != height_) {
             if (solid_) SDL_DestroyTexture(solid_);
             solid_ = nullptr;
@@ -308,9 +400,6 @@ void SceneRenderer::SolidRect(float x0, float y0, float x1, float y1, Color colo
                 SDL_FreeSurface(white);
             }
         }
-        const int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
-        const SDL_Rect dst{ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
-        if (dst.w <= 0 || dst.h <= 0) return;
         if (solid_ && dst.w <= solidW_ && dst.h <= solidH_) {
             // A tinted copy of an opaque picture blends far faster in the
             // software renderer than a blended fill of the same rectangle.
@@ -324,6 +413,7 @@ void SceneRenderer::SolidRect(float x0, float y0, float x1, float y1, Color colo
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRect(renderer_, &dst);
         }
+        sdlPending_ = true;
         ++drawCalls_;
     } else {
         AtlasRegion mid = *white;  // sample the middle: no edge filtering

@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.hpp"
+#include "engine/render/SoftBlitter.hpp"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace hop {
@@ -30,6 +33,13 @@ public:
     // Clears and draws one frame; the caller presents or reads it back.
     void Render();
 
+    // The surface a software renderer draws into, when it is not a
+    // window's: copies then go straight into its pixels.
+    void DrawInto(SDL_Surface* surface) { surface_ = surface; }
+    // Copies through SDL's own blitters instead (same pixels, slower): for
+    // checking the two agree.
+    void UseOwnBlits(bool on) { ownBlits_ = on; }
+
     SpriteAtlas& atlas() { return *atlas_; }
     int drawCalls() const { return drawCalls_; }
     int quads() const { return quads_; }
@@ -44,6 +54,13 @@ private:
     void SolidRect(float x0, float y0, float x1, float y1, Color color);
     void Quad(const AtlasRegion& reg, const Vec2 corners[4], Color c, bool flipX, bool flipY, float uFill = 1.0f);
     void Flush();
+    // Runs SDL's queued draws before drawing into the pixels directly.
+    void SyncSdl();
+    bool OwnCopy(const AtlasRegion& reg, int srcW, PixelRect dst, SoftBlitter::Mod mod, bool blend,
+                 bool asScaled = false);
+    // A picture resized once to a size it is drawn at, as SDL would sample
+    // it on every frame; nullptr if it cannot be made.
+    const AtlasRegion* Resized(const AtlasRegion& reg, int srcW, int w, int h);
     float atlasW(int page) const;
     float atlasH(int page) const;
 
@@ -64,6 +81,15 @@ private:
     float ppu_ = 0;  // screen px per world unit
     Vec2 camPos_{};
     bool copies_ = false;  // software renderer: rectangles as blits
+    bool ownBlits_ = true;
+    SDL_Surface* surface_ = nullptr;
+    PixelBuffer target_;  // this frame's pixels when copies are our own
+    bool direct_ = false;
+    bool sdlPending_ = false;      // SDL holds draws not yet run
+    std::vector<uint32_t> white_;  // one row of white for solid rectangles
+    struct ResizedPicture;
+    std::unordered_map<uint64_t, ResizedPicture> resized_;
+    uint64_t resizedKeys_ = 0;
     int drawCalls_ = 0;
     int quads_ = 0;
 };
