@@ -45,6 +45,13 @@ struct SceneRenderer::ResizedPicture {
     AtlasRegion region;
 };
 
+struct SceneRenderer::LayerDraw {
+    const ParallaxLayer* layer;
+    const AtlasRegion* region;
+    float width, x, y0, y1;  // one picture's width, the first one's left edge
+    bool covers;             // opaque copies across the whole width
+};
+
 struct SceneRenderer::Batch {
     SDL_Texture* texture = nullptr;
     std::vector<SDL_Vertex> vertices;
@@ -100,7 +107,33 @@ bool SceneRenderer::OwnCopy(const AtlasRegion& reg, int srcW, PixelRect dst, Sof
     PixelBuffer page;
     if (!direct_ || !atlas_->PagePixels(reg.page, page)) return false;
     SyncSdl();
-    return SoftBlitter::Copy(page, {reg.x, reg.y, srcW, reg.h}, target_, dst, mod, blend, asScaled);
+    if (!clip_) return SoftBlitter::Copy(page, {reg.x, reg.y, srcW, reg.h}, target_, dst, mod, blend, asScaled);
+    if (!SoftBlitter::Draws(page, target_, mod, blend, asScaled)) return false;
+    // Only what nothing opaque covers later in the frame.
+    auto part = [&](PixelRect r) {
+        SoftBlitter::Copy(page, {reg.x + r.x - dst.x, reg.y + r.y - dst.y, r.w, r.h}, target_, r, mod, blend, asScaled);
+    };
+    int y = dst.y;
+    const int bottom = dst.y + dst.h;
+    for (const auto& [skip0, skip1] : skipRows_) {
+        if (skip0 > y) clip_->ForEachOpen({dst.x, y, dst.w, std::min(skip0, bottom) - y}, part);
+        y = std::max(y, skip1);
+        if (y >= bottom) break;
+    }
+    if (y < bottom) clip_->ForEachOpen({dst.x, y, dst.w, bottom - y}, part);
+    return true;
+}
+
+bool SceneRenderer::PlainCopy(const AtlasRegion& reg, const Vec2 p[4], Color color, PixelRect& out) {
+    // The same tests Quad makes before an opaque copy.
+    PixelBuffer page;
+    if (!direct_ || !reg.opaque || ToSdl(color).a != 255 || !atlas_->PagePixels(reg.page, page) ||
+        page.alpha != target_.alpha)
+        return false;
+    if (!(p[0].y == p[1].y && p[0].x == p[3].x && p[1].x > p[0].x && p[3].y > p[0].y)) return false;
+    if (std::fabs(p[1].x - p[0].x - reg.w) > 1.0f || std::fabs(p[3].y - p[0].y - reg.h) > 1.0f) return false;
+    out = {static_cast<int>(std::lround(p[0].x)), static_cast<int>(std::lround(p[0].y)), reg.w, reg.h};
+    return true;
 }
 
 const AtlasRegion* SceneRenderer::Resized(const AtlasRegion& reg, int srcW, int w, int h) {
@@ -270,30 +303,62 @@ void SceneRenderer::DrawWorld(const Camera* cam) {
     for (size_t i = 1; i < layers.size(); ++i)
         for (size_t j = i; j > 0 && layers[j]->sortingOrder < layers[j - 1]->sortingOrder; --j)
             std::swap(layers[j], layers[j - 1]);
-    for (const ParallaxLayer* l : layers) {
-        const SpriteInfo* info = SpriteCache::Info(l->sprite);
-        const float scale = height_ * l->heightShare / info->size.y;
-        const AtlasRegion& reg = atlas_->SpriteRegion(l->sprite, scale);
-        const float pw = info->size.x * scale;
-        const float y1 = std::round(height_ * (1.0f - l->bottomShare)), y0 = y1 - static_cast<float>(reg.h);
-        float x = -std::fmod(std::round(cp.x * l->factor * ppu), pw);
-        if (x > 0) x -= pw;
-        for (; x < width_; x += pw) {
-            const Vec2 q[4] = {{x, y0}, {x + pw, y0}, {x + pw, y1}, {x, y1}};
-            Quad(reg, q, l->color, false, false);
-        }
+    items_.clear();
+    if (cam) {
+        for (const SpriteRenderer* s : SpriteRenderer::All())
+            if (s->Visible()) items_.push_back({s->sortingOrder, s->gameObject().sequence(), s, nullptr});
+        for (const TileMapRenderer* t : TileMapRenderer::All())
+            if (t->Visible()) items_.push_back({t->sortingOrder, t->gameObject().sequence(), nullptr, t});
+        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+            return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+        });
     }
+    const float svgScale = ppu / SpriteCache::PixelsPerUnit;
+    auto cellQuad = [&](const Affine& m, const TileMapRenderer::Cell& cell, Vec2 q[4]) {
+        const Vec2 size = SpriteCache::WorldSize(cell.sprite);
+        const float cx = static_cast<float>(cell.x), cy = static_cast<float>(cell.y);
+        const float x0 = cx - size.x * 0.5f, x1 = cx + size.x * 0.5f;
+        const float y0 = cy - size.y * 0.5f, y1 = cy + size.y * 0.5f;
+        q[0] = toScreen(m.Apply({x0, y1}));
+        q[1] = toScreen(m.Apply({x1, y1}));
+        q[2] = toScreen(m.Apply({x1, y0}));
+        q[3] = toScreen(m.Apply({x0, y0}));
+    };
+
+    // What the ground's opaque tiles will cover: the background under them
+    // is never seen. Side by side tiles join into one rectangle.
+    occlusion_.Clear(height_);
+    if (direct_) {
+        occluders_.clear();
+        for (const Item& it : items_) {
+            if (!it.tiles) continue;
+            const Affine m = it.tiles->gameObject().worldMatrix();
+            for (const auto& cell : it.tiles->cells()) {
+                Vec2 q[4];
+                cellQuad(m, cell, q);
+                PixelRect r;
+                if (q[1].x >= 0 && q[0].x <= width_ && q[3].y >= 0 && q[0].y <= height_ &&
+                    PlainCopy(atlas_->SpriteRegion(cell.sprite, svgScale), q, it.tiles->color, r))
+                    occluders_.push_back(r);
+            }
+        }
+        std::sort(occluders_.begin(), occluders_.end(), [](const PixelRect& a, const PixelRect& b) {
+            return a.y != b.y ? a.y < b.y : a.h != b.h ? a.h < b.h : a.x < b.x;
+        });
+        for (size_t i = 0; i < occluders_.size();) {
+            PixelRect r = occluders_[i++];
+            while (i < occluders_.size() && occluders_[i].y == r.y && occluders_[i].h == r.h &&
+                   occluders_[i].x <= r.x + r.w) {
+                r.w = std::max(r.w, occluders_[i].x + occluders_[i].w - r.x);
+                ++i;
+            }
+            occlusion_.Add(r);
+        }
+        occlusion_.Finish();
+    }
+    DrawBackground(layers);
     if (!cam) return;
 
-    items_.clear();
-    for (const SpriteRenderer* s : SpriteRenderer::All())
-        if (s->Visible()) items_.push_back({s->sortingOrder, s->gameObject().sequence(), s, nullptr});
-    for (const TileMapRenderer* t : TileMapRenderer::All())
-        if (t->Visible()) items_.push_back({t->sortingOrder, t->gameObject().sequence(), nullptr, t});
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
-    const float svgScale = ppu / SpriteCache::PixelsPerUnit;
     for (const Item& it : items_) {
         if (const SpriteRenderer* s = it.sprite) {
             const Vec2 size = SpriteCache::WorldSize(s->sprite);
@@ -306,15 +371,58 @@ void SceneRenderer::DrawWorld(const Camera* cam) {
             const TileMapRenderer* t = it.tiles;
             const Affine m = t->gameObject().worldMatrix();
             for (const auto& cell : t->cells()) {
-                const Vec2 size = SpriteCache::WorldSize(cell.sprite);
-                const float cx = static_cast<float>(cell.x), cy = static_cast<float>(cell.y);
-                const float x0 = cx - size.x * 0.5f, x1 = cx + size.x * 0.5f;
-                const float y0 = cy - size.y * 0.5f, y1 = cy + size.y * 0.5f;
-                const Vec2 q[4] = {toScreen(m.Apply({x0, y1})), toScreen(m.Apply({x1, y1})),
-                                   toScreen(m.Apply({x1, y0})), toScreen(m.Apply({x0, y0}))};
+                Vec2 q[4];
+                cellQuad(m, cell, q);
                 Quad(atlas_->SpriteRegion(cell.sprite, svgScale), q, t->color, false, false);
             }
         }
+    }
+}
+
+void SceneRenderer::DrawBackground(const std::vector<const ParallaxLayer*>& layers) {
+    const float ppu = ppu_;
+    layerDraws_.clear();
+    for (const ParallaxLayer* l : layers) {
+        const SpriteInfo* info = SpriteCache::Info(l->sprite);
+        const float scale = height_ * l->heightShare / info->size.y;
+        const AtlasRegion& reg = atlas_->SpriteRegion(l->sprite, scale);
+        const float pw = info->size.x * scale;
+        const float y1 = std::round(height_ * (1.0f - l->bottomShare)), y0 = y1 - static_cast<float>(reg.h);
+        float x = -std::fmod(std::round(camPos_.x * l->factor * ppu), pw);
+        if (x > 0) x -= pw;
+        // Opaque copies that leave no column of the view uncovered.
+        bool covers = false;
+        const Vec2 first[4] = {{x, y0}, {x + pw, y0}, {x + pw, y1}, {x, y1}};
+        PixelRect r;
+        if (pw > 0 && PlainCopy(reg, first, l->color, r) && r.x <= 0) {
+            int end = r.x + r.w;
+            covers = true;
+            for (float next = x + pw; next < width_ && covers; next += pw) {
+                const int left = static_cast<int>(std::lround(next));
+                covers = left <= end;
+                end = left + reg.w;
+            }
+            covers = covers && end >= width_;
+        }
+        layerDraws_.push_back({l, &reg, pw, x, y0, y1, covers});
+    }
+    for (size_t i = 0; i < layerDraws_.size(); ++i) {
+        const LayerDraw& d = layerDraws_[i];
+        // Rows a later opaque band covers from edge to edge are skipped,
+        // and the ground's tiles everywhere.
+        skipRows_.clear();
+        for (size_t j = i + 1; j < layerDraws_.size(); ++j)
+            if (layerDraws_[j].covers) {
+                const int top = static_cast<int>(std::lround(layerDraws_[j].y0));
+                skipRows_.push_back({top, top + layerDraws_[j].region->h});
+            }
+        std::sort(skipRows_.begin(), skipRows_.end());
+        clip_ = direct_ ? &occlusion_ : nullptr;
+        for (float x = d.x; x < width_; x += d.width) {
+            const Vec2 q[4] = {{x, d.y0}, {x + d.width, d.y0}, {x + d.width, d.y1}, {x, d.y1}};
+            Quad(*d.region, q, d.layer->color, false, false);
+        }
+        clip_ = nullptr;
     }
 }
 

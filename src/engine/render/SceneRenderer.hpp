@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Math.hpp"
+#include "engine/render/Occlusion.hpp"
 #include "engine/render/SoftBlitter.hpp"
 
 struct SDL_Renderer;
@@ -58,6 +59,10 @@ private:
     void SyncSdl();
     bool OwnCopy(const AtlasRegion& reg, int srcW, PixelRect dst, SoftBlitter::Mod mod, bool blend,
                  bool asScaled = false);
+    // The rectangle an opaque quad is copied to by our blitter, untouched by
+    // blending: what covers the background later in the frame.
+    bool PlainCopy(const AtlasRegion& reg, const Vec2 p[4], Color color, PixelRect& out);
+    void DrawBackground(const std::vector<const class ParallaxLayer*>& layers);
     // A picture resized once to a size it is drawn at, as SDL would sample
     // it on every frame; nullptr if it cannot be made.
     const AtlasRegion* Resized(const AtlasRegion& reg, int srcW, int w, int h);
@@ -87,6 +92,14 @@ private:
     bool direct_ = false;
     bool sdlPending_ = false;      // SDL holds draws not yet run
     std::vector<uint32_t> white_;  // one row of white for solid rectangles
+    // While the background is drawn: the ground's opaque tiles, and rows
+    // of later opaque bands, which cover it; only the rest is drawn.
+    Occlusion occlusion_;
+    std::vector<PixelRect> occluders_;
+    const Occlusion* clip_ = nullptr;
+    std::vector<std::pair<int, int>> skipRows_;  // [first, end) rows
+    struct LayerDraw;
+    std::vector<LayerDraw> layerDraws_;
     struct ResizedPicture;
     std::unordered_map<uint64_t, ResizedPicture> resized_;
     uint64_t resizedKeys_ = 0;

@@ -129,12 +129,17 @@ void GeneratedRow(const uint32_t* s, uint32_t* d, int n, SoftBlitter::Mod m, boo
 
 }  // namespace
 
+bool SoftBlitter::Draws(const PixelBuffer& from, const PixelBuffer& to, Mod mod, bool blend, bool asScaled) {
+    if (!from.pixels || !to.pixels) return false;
+    const bool tint = (mod.r & mod.g & mod.b) != 255, fade = mod.a != 255;
+    if (!blend) return !fade && !asScaled && from.alpha == to.alpha;
+    return from.alpha || tint || asScaled;  // SDL fades the others with its own rounding
+}
+
 bool SoftBlitter::Copy(const PixelBuffer& from, PixelRect src, const PixelBuffer& to, PixelRect dst, Mod mod,
                        bool blend, bool asScaled) {
-    if (src.w != dst.w || src.h != dst.h || !from.pixels || !to.pixels) return false;
+    if (src.w != dst.w || src.h != dst.h || !Draws(from, to, mod, blend, asScaled)) return false;
     const bool tint = (mod.r & mod.g & mod.b) != 255, fade = mod.a != 255;
-    if (!blend && (fade || asScaled || from.alpha != to.alpha)) return false;
-    if (blend && !from.alpha && !tint && !asScaled) return false;  // SDL fades these with its own rounding
     // Clip to the picture, then to the target, moving the other rectangle alike.
     auto clip = [](PixelRect& a, PixelRect& b, int w, int h) {
         if (a.x < 0) b.x -= a.x, b.w += a.x, a.w += a.x, a.x = 0;

@@ -31,6 +31,8 @@ public:
     // nothing, for a case it does not draw (the caller leaves it to SDL):
     // a size change, a format conversion, or a faded copy of a picture
     // without alpha that is not also tinted.
+    // Whether Copy draws this case (else it returns false, drawing nothing).
+    static bool Draws(const PixelBuffer& from, const PixelBuffer& to, Mod mod, bool blend, bool asScaled = false);
     // `asScaled`: blend as SDL blends a scaled copy (always its generated
     // blitters' rounding), for a picture scaled beforehand.
     static bool Copy(const PixelBuffer& from, PixelRect src, const PixelBuffer& to, PixelRect dst, Mod mod, bool blend,
