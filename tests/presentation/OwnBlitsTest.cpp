@@ -1,7 +1,8 @@
-// The software renderer's copies drawn by our own blitter give exactly the
-// pixels SDL's blitters give: real levels played from their solutions, drawn
-// both ways into ARGB and window-format (XRGB) surfaces, compared pixel by
-// pixel, with the HUD, tinted and faded art, particles and dimmed overlays.
+// The software renderer's frames drawn by our own blitter, mostly redrawing
+// only what changed, give exactly the pixels SDL's blitters give drawing
+// each frame whole: real levels played from their solutions, drawn both ways
+// into ARGB and window-format (XRGB) surfaces, compared pixel by pixel, with
+// the HUD, tinted and faded art, particles and dimmed overlays.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -67,11 +68,15 @@ TEST_P(OwnBlitsTest, FramesMatchSdlsBlittersPixelForPixel) {
         OffscreenRenderer own(854, 480, c.format), sdl(854, 480, c.format);
         ASSERT_TRUE(own.ok() && sdl.ok());
         sdl.scene().UseOwnBlits(false);
+        // Our renderer draws every frame, mostly only what changed since the
+        // last; every fifteenth is compared with SDL's drawn whole.
         size_t next = 0;
         int compared = 0;
-        for (long frame = 0; frame <= 900; ++frame) {
-            if (frame % 150 == 0) {
-                own.Render();
+        long partial = 0;
+        for (long frame = 0; frame <= 600; ++frame) {
+            own.Render();
+            if (own.scene().redrawnPixels() < 854L * 480) ++partial;
+            if (frame % 15 == 0) {
                 sdl.Render();
                 int differ = 0, firstX = -1, firstY = -1;
                 for (int y = 0; y < 480; ++y)
@@ -86,7 +91,8 @@ TEST_P(OwnBlitsTest, FramesMatchSdlsBlittersPixelForPixel) {
             script->ApplyDue(next, static_cast<long>(Time::StepIndex()));
             engine.RunFrame(1.0 / 60.0);
         }
-        EXPECT_EQ(compared, 7);
+        EXPECT_EQ(compared, 41);
+        EXPECT_GT(partial, 0) << "no frame drew only what changed";
     }
     AdService::Use(nullptr);
 }

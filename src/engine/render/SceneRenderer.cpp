@@ -9,6 +9,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/FrameList.hpp"
 #include "engine/render/GlyphCache.hpp"
 #include "engine/render/ParallaxLayer.hpp"
 #include "engine/render/Screen.hpp"
@@ -63,7 +64,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, uint32_t targetFormat)
       targetFormat_(targetFormat ? targetFormat : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888)),
       atlas_(std::make_unique<SpriteAtlas>(renderer, targetFormat_)),
       glyphs_(std::make_unique<GlyphCache>(*atlas_)),
-      batch_(std::make_unique<Batch>()) {
+      batch_(std::make_unique<Batch>()),
+      frame_(std::make_unique<FrameList>(renderer)) {
     SDL_RendererInfo info{};
     copies_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
 }
@@ -84,34 +86,38 @@ SceneRenderer::~SceneRenderer() {
     if (solid_) SDL_DestroyTexture(solid_);
 }
 
+void SceneRenderer::Invalidate() { frame_->Invalidate(); }
+
+long SceneRenderer::redrawnPixels() const { return direct_ ? frame_->redrawn() : static_cast<long>(width_) * height_; }
+
 void SceneRenderer::Flush() {
     Batch& b = *batch_;
     if (!b.indices.empty()) {
-        SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                           b.indices.data(), static_cast<int>(b.indices.size()));
-        sdlPending_ = true;
+        if (direct_) {
+            frame_->Geometry(b.texture, b.vertices, b.indices, batchBlend_);
+        } else {
+            SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                               b.indices.data(), static_cast<int>(b.indices.size()));
+        }
         ++drawCalls_;
     }
     b.vertices.clear();
     b.indices.clear();
 }
 
-void SceneRenderer::SyncSdl() {
-    if (!sdlPending_) return;
-    SDL_RenderFlush(renderer_);
-    sdlPending_ = false;
-}
-
 bool SceneRenderer::OwnCopy(const AtlasRegion& reg, int srcW, PixelRect dst, SoftBlitter::Mod mod, bool blend,
                             bool asScaled) {
     PixelBuffer page;
-    if (!direct_ || !atlas_->PagePixels(reg.page, page)) return false;
-    SyncSdl();
-    if (!clip_) return SoftBlitter::Copy(page, {reg.x, reg.y, srcW, reg.h}, target_, dst, mod, blend, asScaled);
-    if (!SoftBlitter::Draws(page, target_, mod, blend, asScaled)) return false;
+    if (!direct_ || !atlas_->PagePixels(reg.page, page) || !SoftBlitter::Draws(page, target_, mod, blend, asScaled))
+        return false;
+    const PixelRect whole{reg.x, reg.y, srcW, reg.h};
+    if (!clip_) {
+        frame_->Own(page, whole, dst, mod, blend, asScaled);
+        return true;
+    }
     // Only what nothing opaque covers later in the frame.
     auto part = [&](PixelRect r) {
-        SoftBlitter::Copy(page, {reg.x + r.x - dst.x, reg.y + r.y - dst.y, r.w, r.h}, target_, r, mod, blend, asScaled);
+        frame_->Own(page, {whole.x + r.x - dst.x, whole.y + r.y - dst.y, r.w, r.h}, r, mod, blend, asScaled);
     };
     int y = dst.y;
     const int bottom = dst.y + dst.h;
@@ -188,10 +194,15 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
                 ++quads_;
                 return;
             }
-            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(tex, c.a);
-            SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(renderer_, tex, &src, &dst);
+            const SDL_BlendMode mode = plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            if (direct_) {
+                frame_->Copy(tex, src, dst, {c.r, c.g, c.b, c.a}, mode);
+            } else {
+                SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(tex, c.a);
+                SDL_SetTextureBlendMode(tex, mode);
+                SDL_RenderCopy(renderer_, tex, &src, &dst);
+            }
         } else {
             // SDL's copy takes the whole pixels of the rectangle's corner and
             // size, and blends it unclipped when it lies inside the target.
@@ -206,12 +217,15 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
                         ++quads_;
                         return;
                     }
-            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(tex, c.a);
             const SDL_FRect dst{p[0].x, p[0].y, dw, dh};
-            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            if (direct_) {
+                frame_->CopyScaled(tex, src, dst, {c.r, c.g, c.b, c.a});
+            } else {
+                SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(tex, c.a);
+                SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            }
         }
-        sdlPending_ = true;
         ++quads_;
         return;
     }
@@ -220,7 +234,8 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
         batch_->texture = tex;
         // Opaque pages copy without blending; in a batch a vertex colour may
         // still make them translucent.
-        if (reg.opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        batchBlend_ = reg.opaque;
+        if (reg.opaque && !direct_) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
     float u0 = reg.u0, u1 = reg.u0 + (reg.u1 - reg.u0) * uFill, v0 = reg.v0, v1 = reg.v1;
     if (flipX) std::swap(u0, u1);
@@ -249,7 +264,6 @@ void SceneRenderer::Render() {
     uiOrder_ = nullptr;
     if (UiEventSystem* ui = UiEventSystem::Instance()) uiOrder_ = &ui->Layout();
     direct_ = false;
-    sdlPending_ = true;  // whatever the caller drew before this frame
     if (copies_ && ownBlits_) {
         SDL_Surface* s = surface_;
         if (!s)
@@ -259,19 +273,28 @@ void SceneRenderer::Render() {
             (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888)) {
             target_ = {static_cast<uint32_t*>(s->pixels), s->pitch, s->w, s->h, f == SDL_PIXELFORMAT_ARGB8888};
             direct_ = true;
+            frame_->Begin(target_);
+            if (white_.size() != static_cast<size_t>(width_)) white_.assign(static_cast<size_t>(width_), 0xFFFFFFFFu);
         }
     }
+    if (!direct_) frame_->Invalidate();  // someone else draws this frame
     // An opaque background picture covers every pixel: no clear under it.
     if (!CoveredByBackground()) {
         const SDL_Color bg = ToSdl(cam ? cam->background : Color{0, 0, 0, 1});
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        SDL_RenderClear(renderer_);
-        sdlPending_ = true;
+        if (direct_) {
+            // A tinted copy of white gives the colour a clear gives.
+            const PixelBuffer white{white_.data(), 0, width_, height_, target_.alpha};
+            frame_->Own(white, {0, 0, width_, height_}, {0, 0, width_, height_}, {bg.r, bg.g, bg.b, 255}, false);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+            SDL_RenderClear(renderer_);
+        }
     }
     DrawUi(true);
     DrawWorld(cam);
     DrawUi(false);
     Flush();
+    if (direct_) frame_->Execute();
 }
 
 bool SceneRenderer::CoveredByBackground() {
@@ -485,16 +508,13 @@ void SceneRenderer::SolidRect(float x0, float y0, float x1, float y1, Color colo
         const int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
         const SDL_Rect dst{ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
         if (dst.w <= 0 || dst.h <= 0) return;
-        if (direct_ && dst.w <= width_ && dst.h <= height_) {
-            // One white row read for every row of the rectangle.
-            if (white_.size() != static_cast<size_t>(width_)) white_.assign(static_cast<size_t>(width_), 0xFFFFFFFFu);
-            SyncSdl();
-            const PixelBuffer white{white_.data(), 0, width_, height_, target_.alpha};
-            if (SoftBlitter::Copy(white, {0, 0, dst.w, dst.h}, target_, {dst.x, dst.y, dst.w, dst.h},
-                                  {c.r, c.g, c.b, c.a}, c.a != 255)) {
-                ++drawCalls_;
-                return;
-            }
+        const SoftBlitter::Mod mod{c.r, c.g, c.b, c.a};
+        // One white row read for every row of the rectangle.
+        const PixelBuffer white{white_.data(), 0, width_, height_, target_.alpha};
+        if (direct_ && dst.w <= width_ && dst.h <= height_ && SoftBlitter::Draws(white, target_, mod, c.a != 255)) {
+            frame_->Own(white, {0, 0, dst.w, dst.h}, {dst.x, dst.y, dst.w, dst.h}, mod, c.a != 255);
+            ++drawCalls_;
+            return;
         }
         if (!solid_ || solidW_ != width_ || solidH_ != height_) {
             if (solid_) SDL_DestroyTexture(solid_);
@@ -512,16 +532,22 @@ void SceneRenderer::SolidRect(float x0, float y0, float x1, float y1, Color colo
             // A tinted copy of an opaque picture blends far faster in the
             // software renderer than a blended fill of the same rectangle.
             const SDL_Rect src{0, 0, dst.w, dst.h};
-            SDL_SetTextureColorMod(solid_, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(solid_, c.a);
-            SDL_SetTextureBlendMode(solid_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(renderer_, solid_, &src, &dst);
+            const SDL_BlendMode mode = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            if (direct_) {
+                frame_->Copy(solid_, src, dst, mod, mode);
+            } else {
+                SDL_SetTextureColorMod(solid_, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(solid_, c.a);
+                SDL_SetTextureBlendMode(solid_, mode);
+                SDL_RenderCopy(renderer_, solid_, &src, &dst);
+            }
+        } else if (direct_) {
+            frame_->Fill(dst, c);
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRect(renderer_, &dst);
         }
-        sdlPending_ = true;
         ++drawCalls_;
     } else {
         AtlasRegion mid = *white;  // sample the middle: no edge filtering

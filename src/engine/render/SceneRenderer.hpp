@@ -15,6 +15,7 @@ struct SDL_Texture;
 namespace hop {
 
 class Camera;
+class FrameList;
 class GlyphCache;
 class SpriteAtlas;
 class UiRect;
@@ -40,6 +41,11 @@ public:
     // Copies through SDL's own blitters instead (same pixels, slower): for
     // checking the two agree.
     void UseOwnBlits(bool on) { ownBlits_ = on; }
+    // The target was drawn over by someone else: the next frame draws all of
+    // it, not only what changed.
+    void Invalidate();
+    // Pixels the last frame drew (software renderer; all of them elsewhere).
+    long redrawnPixels() const;
 
     SpriteAtlas& atlas() { return *atlas_; }
     int drawCalls() const { return drawCalls_; }
@@ -55,8 +61,6 @@ private:
     void SolidRect(float x0, float y0, float x1, float y1, Color color);
     void Quad(const AtlasRegion& reg, const Vec2 corners[4], Color c, bool flipX, bool flipY, float uFill = 1.0f);
     void Flush();
-    // Runs SDL's queued draws before drawing into the pixels directly.
-    void SyncSdl();
     bool OwnCopy(const AtlasRegion& reg, int srcW, PixelRect dst, SoftBlitter::Mod mod, bool blend,
                  bool asScaled = false);
     // The rectangle an opaque quad is copied to by our blitter, untouched by
@@ -90,8 +94,9 @@ private:
     SDL_Surface* surface_ = nullptr;
     PixelBuffer target_;  // this frame's pixels when copies are our own
     bool direct_ = false;
-    bool sdlPending_ = false;      // SDL holds draws not yet run
-    std::vector<uint32_t> white_;  // one row of white for solid rectangles
+    std::unique_ptr<FrameList> frame_;  // this frame's draws when copies are our own
+    bool batchBlend_ = false;           // the batch's page is set to blend first
+    std::vector<uint32_t> white_;       // one row of white for solid rectangles
     // While the background is drawn: the ground's opaque tiles, and rows
     // of later opaque bands, which cover it; only the rest is drawn.
     Occlusion occlusion_;
