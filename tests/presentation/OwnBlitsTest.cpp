@@ -19,6 +19,7 @@
 #include "engine/platform/SettingsStore.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/render/SceneRenderer.hpp"
+#include "engine/render/SoftBlitter.hpp"
 #include "game/GameContext.hpp"
 #include "levels/LevelLoader.hpp"
 #include "sim/InputScript.hpp"
@@ -34,16 +35,19 @@ struct Case {
     int level;
     bool tutorial;  // level 1's first visit: the tutorial over a dimmed view
     uint32_t format;
+    bool narrow = false;  // four pixels at a time, not eight
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
-    *os << "level " << c.level << (c.tutorial ? " tutorial" : "") << (c.format == Xrgb ? " XRGB" : " ARGB");
+    *os << "level " << c.level << (c.tutorial ? " tutorial" : "") << (c.format == Xrgb ? " XRGB" : " ARGB")
+        << (c.narrow ? " narrow" : "");
 }
 
 class OwnBlitsTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(OwnBlitsTest, FramesMatchSdlsBlittersPixelForPixel) {
     const Case c = GetParam();
+    SoftBlitter::UseWide(!c.narrow);
     std::string error;
     const std::string path = LevelLoader::LevelPath(c.level);
     auto script =
@@ -95,16 +99,17 @@ TEST_P(OwnBlitsTest, FramesMatchSdlsBlittersPixelForPixel) {
         EXPECT_GT(partial, 0) << "no frame drew only what changed";
     }
     AdService::Use(nullptr);
+    SoftBlitter::UseWide(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, OwnBlitsTest,
                          ::testing::Values(Case{1, true, Argb}, Case{1, false, Xrgb}, Case{20, false, Argb},
                                            Case{43, false, Xrgb}, Case{65, false, Argb}, Case{72, false, Xrgb},
-                                           Case{88, false, Argb}),
+                                           Case{88, false, Argb}, Case{43, false, Argb, true}),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.level) +
                                     (info.param.tutorial ? "Tutorial" : "") +
-                                    (info.param.format == Xrgb ? "Xrgb" : "Argb");
+                                    (info.param.format == Xrgb ? "Xrgb" : "Argb") + (info.param.narrow ? "Narrow" : "");
                          });
 
 }  // namespace

@@ -7,6 +7,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define HOP_WIDE 1
+#define HOP_AVX2 __attribute__((target("avx2")))
+#endif
 
 namespace hop {
 namespace {
@@ -127,7 +132,110 @@ void GeneratedRow(const uint32_t* s, uint32_t* d, int n, SoftBlitter::Mod m, boo
     for (; i < n; ++i) d[i] = Generated(s[i], d[i], m, srcAlpha, blend);
 }
 
+#if defined(HOP_WIDE)
+// The same eight pixels at a time where the processor has AVX2; the last
+// few of a row go through masked loads and stores.
+HOP_AVX2 inline __m256i Div255x8(__m256i x) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+HOP_AVX2 inline __m256i SpreadAlphax8(__m256i x) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+HOP_AVX2 inline __m256i AlphaLanex8() { return _mm256_set1_epi64x(static_cast<long long>(0x00FF000000000000ull)); }
+
+HOP_AVX2 inline __m256i PixelAlphaPairx8(__m256i s, __m256i d) {
+    const __m256i a = SpreadAlphax8(s);
+    const __m256i sm = _mm256_or_si256(a, AlphaLanex8());
+    const __m256i dm = _mm256_xor_si256(a, _mm256_set1_epi16(255));
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, sm), 8),
+                            _mm256_srli_epi16(_mm256_mullo_epi16(d, dm), 8));
+}
+
+HOP_AVX2 inline __m256i GeneratedPairx8(__m256i s, __m256i d, __m256i mod, bool blend) {
+    __m256i x = Div255x8(_mm256_mullo_epi16(s, mod));
+    if (!blend) return x;
+    const __m256i rgb = _mm256_set1_epi64x(static_cast<long long>(0x0000FFFFFFFFFFFFull));
+    const __m256i a = SpreadAlphax8(x);
+    x = Div255x8(_mm256_mullo_epi16(x, _mm256_or_si256(_mm256_and_si256(a, rgb), AlphaLanex8())));
+    const __m256i k = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    return _mm256_add_epi16(x, Div255x8(_mm256_mullo_epi16(k, d)));
+}
+
+HOP_AVX2 inline __m256i TailMask(int n) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+HOP_AVX2 void PixelAlphaRowx8(const uint32_t* s, uint32_t* d, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    for (int i = 0; i < n; i += 8) {
+        const bool whole = i + 8 <= n;
+        const __m256i mask = whole ? _mm256_set1_epi32(-1) : TailMask(n - i);
+        const auto* sv = reinterpret_cast<const __m256i*>(s + i);
+        const __m256i sp =
+            whole ? _mm256_loadu_si256(sv) : _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), mask);
+        const __m256i alpha = _mm256_and_si256(sp, alphaMask);
+        const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+        const __m256i full = _mm256_cmpeq_epi32(alpha, alphaMask);
+        if (_mm256_movemask_epi8(clear) == -1) continue;  // all transparent
+        __m256i out = sp;
+        if (_mm256_movemask_epi8(full) != -1) {
+            const __m256i dp = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i))
+                                     : _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), mask);
+            const __m256i lo = PixelAlphaPairx8(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero));
+            const __m256i hi = PixelAlphaPairx8(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero));
+            out = _mm256_packus_epi16(lo, hi);
+            out = _mm256_blendv_epi8(out, sp, full);
+            out = _mm256_blendv_epi8(out, dp, clear);
+        }
+        if (whole)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask, out);
+    }
+}
+
+HOP_AVX2 void GeneratedRowx8(const uint32_t* s, uint32_t* d, int n, SoftBlitter::Mod m, bool srcAlpha, bool blend) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i mod =
+        _mm256_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i opaque = srcAlpha ? zero : alphaMask;
+    for (int i = 0; i < n; i += 8) {
+        const bool whole = i + 8 <= n;
+        const __m256i mask = whole ? _mm256_set1_epi32(-1) : TailMask(n - i);
+        const __m256i sp = _mm256_or_si256(whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i))
+                                                 : _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), mask),
+                                           opaque);
+        // Transparent pixels leave the target as it is.
+        if (blend && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sp, alphaMask), zero)) == -1) continue;
+        const __m256i dp = !blend  ? zero
+                           : whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i))
+                                   : _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), mask);
+        const __m256i lo = GeneratedPairx8(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero), mod, blend);
+        const __m256i hi = GeneratedPairx8(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero), mod, blend);
+        const __m256i out = _mm256_packus_epi16(lo, hi);
+        if (whole)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask, out);
+    }
+}
+
+bool Wide = __builtin_cpu_supports("avx2");
+#endif
+
 }  // namespace
+
+void SoftBlitter::UseWide(bool on) {
+#if defined(HOP_WIDE)
+    Wide = on && __builtin_cpu_supports("avx2");
+#else
+    (void)on;
+#endif
+}
 
 bool SoftBlitter::Draws(const PixelBuffer& from, const PixelBuffer& to, Mod mod, bool blend, bool asScaled) {
     if (!from.pixels || !to.pixels) return false;
@@ -160,9 +268,18 @@ bool SoftBlitter::Copy(const PixelBuffer& from, PixelRect src, const PixelBuffer
         if (!blend && !tint)
             std::memcpy(d, s, static_cast<size_t>(dst.w) * 4);
         else if (blend && !tint && !fade && !asScaled)
+#if defined(HOP_WIDE)
+            Wide ? PixelAlphaRowx8(s, d, dst.w) : PixelAlphaRow(s, d, dst.w);
+#else
             PixelAlphaRow(s, d, dst.w);
+#endif
         else
+#if defined(HOP_WIDE)
+            Wide ? GeneratedRowx8(s, d, dst.w, mod, from.alpha, blend)
+                 : GeneratedRow(s, d, dst.w, mod, from.alpha, blend);
+#else
             GeneratedRow(s, d, dst.w, mod, from.alpha, blend);
+#endif
     }
     return true;
 }

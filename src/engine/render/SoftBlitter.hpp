@@ -31,6 +31,9 @@ public:
     // nothing, for a case it does not draw (the caller leaves it to SDL):
     // a size change, a format conversion, or a faded copy of a picture
     // without alpha that is not also tinted.
+    // Eight pixels at a time where the processor can (the default), or four:
+    // for checking that both give the same.
+    static void UseWide(bool on);
     // Whether Copy draws this case (else it returns false, drawing nothing).
     static bool Draws(const PixelBuffer& from, const PixelBuffer& to, Mod mod, bool blend, bool asScaled = false);
     // `asScaled`: blend as SDL blends a scaled copy (always its generated
