@@ -4,8 +4,11 @@
 // 1280 x 720 in SDL's software renderer on a memory surface in the pixel
 // format of an X11 window (XRGB8888). In the same run it measures SDL's own
 // floor for a frame (a clear and one full-screen copy) and reports the
-// ratio: the aim is a level frame at most 1.5 times the floor. Also counts
-// heap allocations per drawn frame once the atlas is warm.
+// ratio: the aim is a level frame at most 1.5 times the floor. The frame is
+// measured drawn whole (`x_floor`), drawn again with nothing changed
+// (`still_x_floor`: only changed tiles are drawn) and while the solution
+// plays on, the view scrolling (`play_x_floor`, with the share of the screen
+// drawn again). Also counts heap allocations per drawn frame once warm.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -113,18 +116,21 @@ void BM_LevelFrameAgainstFloor(benchmark::State& state) {
             out.Render();
             out.RenderFloor();
         }
-        std::vector<double> floor, level;
+        std::vector<double> floor, level, still, play;
         long allocs = 0;
         for (auto _ : state) {
             auto t0 = Clock::now();
-            out.RenderFloor();
+            out.RenderFloor();  // draws over the frame: the next one is drawn whole
             auto t1 = Clock::now();
             const long before = gAllocs.load();
             out.Render();
-            allocs += gAllocs.load() - before;
             auto t2 = Clock::now();
+            out.Render();  // nothing changed: only what changed is drawn
+            auto t3 = Clock::now();
+            allocs += gAllocs.load() - before;
             floor.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
             level.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+            still.push_back(std::chrono::duration<double, std::milli>(t3 - t2).count());
             state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
         }
         // HOPSCAPE_BENCH_SHOT=FILE.png keeps the measured view for a look.
@@ -132,10 +138,24 @@ void BM_LevelFrameAgainstFloor(benchmark::State& state) {
             out.Render();
             out.SavePng(shot);
         }
-        const double f = Median(floor), l = Median(level);
+        // Play on from there, a frame drawn after each step: the view
+        // scrolls, enemies walk, particles fly.
+        double redrawn = 0;
+        for (int i = 0; i < 120; ++i) {
+            script->ApplyDue(next, static_cast<long>(Time::StepIndex()));
+            engine.RunFrame(1.0 / 60.0);
+            auto t0 = Clock::now();
+            out.Render();
+            play.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            redrawn += static_cast<double>(out.scene().redrawnPixels()) / (1280.0 * 720.0);
+        }
+        const double f = Median(floor), l = Median(level), st = Median(still), pl = Median(play);
         state.counters["floor_ms"] = f;
         state.counters["level_ms"] = l;
         state.counters["x_floor"] = f > 0 ? l / f : 0;
+        state.counters["still_x_floor"] = f > 0 ? st / f : 0;
+        state.counters["play_x_floor"] = f > 0 ? pl / f : 0;
+        state.counters["play_redrawn"] = redrawn / 120.0;
         state.counters["view_x"] = targetX;
         state.counters["quads"] = out.scene().quads();
         state.counters["draws"] = out.scene().drawCalls();

@@ -22,6 +22,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, uint32_t format) {
     }
     Screen::SetSize(width, height);
     scene_ = std::make_unique<SceneRenderer>(renderer_, format);
+    scene_->DrawInto(surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
@@ -39,6 +40,7 @@ void OffscreenRenderer::Render() {
 
 void OffscreenRenderer::RenderFloor() {
     if (!renderer_) return;
+    scene_->Invalidate();
     if (!floor_) {
         SDL_Surface* picture =
             SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
@@ -66,6 +68,7 @@ uint32_t OffscreenRenderer::PixelRGBA(int x, int y) const {
 
 void OffscreenRenderer::DrawPolyline(const std::vector<Vec2>& pixels, uint32_t rgba, int width) {
     if (!renderer_ || pixels.size() < 2) return;
+    scene_->Invalidate();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF);
     std::vector<SDL_FPoint> points(pixels.size());

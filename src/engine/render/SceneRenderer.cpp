@@ -9,6 +9,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/FrameList.hpp"
 #include "engine/render/GlyphCache.hpp"
 #include "engine/render/ParallaxLayer.hpp"
 #include "engine/render/Screen.hpp"
@@ -40,6 +41,18 @@ struct SceneRenderer::Item {
     const TileMapRenderer* tiles = nullptr;
 };
 
+struct SceneRenderer::ResizedPicture {
+    int page, x, y, w, h, toW, toH;
+    AtlasRegion region;
+};
+
+struct SceneRenderer::LayerDraw {
+    const ParallaxLayer* layer;
+    const AtlasRegion* region;
+    float width, x, y0, y1;  // one picture's width, the first one's left edge
+    bool covers;             // opaque copies across the whole width
+};
+
 struct SceneRenderer::Batch {
     SDL_Texture* texture = nullptr;
     std::vector<SDL_Vertex> vertices;
@@ -51,7 +64,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, uint32_t targetFormat)
       targetFormat_(targetFormat ? targetFormat : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888)),
       atlas_(std::make_unique<SpriteAtlas>(renderer, targetFormat_)),
       glyphs_(std::make_unique<GlyphCache>(*atlas_)),
-      batch_(std::make_unique<Batch>()) {
+      batch_(std::make_unique<Batch>()),
+      frame_(std::make_unique<FrameList>(renderer)) {
     SDL_RendererInfo info{};
     copies_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
 }
@@ -72,15 +86,83 @@ SceneRenderer::~SceneRenderer() {
     if (solid_) SDL_DestroyTexture(solid_);
 }
 
+void SceneRenderer::Invalidate() { frame_->Invalidate(); }
+
+long SceneRenderer::redrawnPixels() const { return direct_ ? frame_->redrawn() : static_cast<long>(width_) * height_; }
+
 void SceneRenderer::Flush() {
     Batch& b = *batch_;
     if (!b.indices.empty()) {
-        SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                           b.indices.data(), static_cast<int>(b.indices.size()));
+        if (direct_) {
+            frame_->Geometry(b.texture, b.vertices, b.indices, batchBlend_);
+        } else {
+            SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                               b.indices.data(), static_cast<int>(b.indices.size()));
+        }
         ++drawCalls_;
     }
     b.vertices.clear();
     b.indices.clear();
+}
+
+bool SceneRenderer::OwnCopy(const AtlasRegion& reg, int srcW, PixelRect dst, SoftBlitter::Mod mod, bool blend,
+                            bool asScaled) {
+    PixelBuffer page;
+    if (!direct_ || !atlas_->PagePixels(reg.page, page) || !SoftBlitter::Draws(page, target_, mod, blend, asScaled))
+        return false;
+    const PixelRect whole{reg.x, reg.y, srcW, reg.h};
+    if (!clip_) {
+        frame_->Own(page, whole, dst, mod, blend, asScaled);
+        return true;
+    }
+    // Only what nothing opaque covers later in the frame.
+    auto part = [&](PixelRect r) {
+        frame_->Own(page, {whole.x + r.x - dst.x, whole.y + r.y - dst.y, r.w, r.h}, r, mod, blend, asScaled);
+    };
+    int y = dst.y;
+    const int bottom = dst.y + dst.h;
+    for (const auto& [skip0, skip1] : skipRows_) {
+        if (skip0 > y) clip_->ForEachOpen({dst.x, y, dst.w, std::min(skip0, bottom) - y}, part);
+        y = std::max(y, skip1);
+        if (y >= bottom) break;
+    }
+    if (y < bottom) clip_->ForEachOpen({dst.x, y, dst.w, bottom - y}, part);
+    return true;
+}
+
+bool SceneRenderer::PlainCopy(const AtlasRegion& reg, const Vec2 p[4], Color color, PixelRect& out) {
+    // The same tests Quad makes before an opaque copy.
+    PixelBuffer page;
+    if (!direct_ || !reg.opaque || ToSdl(color).a != 255 || !atlas_->PagePixels(reg.page, page) ||
+        page.alpha != target_.alpha)
+        return false;
+    if (!(p[0].y == p[1].y && p[0].x == p[3].x && p[1].x > p[0].x && p[3].y > p[0].y)) return false;
+    if (std::fabs(p[1].x - p[0].x - reg.w) > 1.0f || std::fabs(p[3].y - p[0].y - reg.h) > 1.0f) return false;
+    out = {static_cast<int>(std::lround(p[0].x)), static_cast<int>(std::lround(p[0].y)), reg.w, reg.h};
+    return true;
+}
+
+const AtlasRegion* SceneRenderer::Resized(const AtlasRegion& reg, int srcW, int w, int h) {
+    uint64_t key = 1469598103934665603ull;  // FNV-1a over the seven numbers
+    for (int v : {reg.page, reg.x, reg.y, srcW, reg.h, w, h}) key = (key ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+    if (auto it = resized_.find(key); it != resized_.end()) {
+        const ResizedPicture& r = it->second;
+        const bool same = r.page == reg.page && r.x == reg.x && r.y == reg.y && r.w == srcW && r.h == reg.h &&
+                          r.toW == w && r.toH == h;
+        return same && r.region.page >= 0 ? &r.region : nullptr;
+    }
+    PixelBuffer page;
+    if (!atlas_->PagePixels(reg.page, page) || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(
+        0, w, h, 32, page.alpha ? static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888) : targetFormat_);
+    if (!s) return nullptr;
+    SoftBlitter::Resize(page, {reg.x, reg.y, srcW, reg.h},
+                        {static_cast<uint32_t*>(s->pixels), s->pitch, w, h, page.alpha});
+    // Keys with bit 62 are these pictures' own: sprites and glyphs never set it.
+    const AtlasRegion& region = atlas_->Insert((1ull << 62) | ++resizedKeys_, s);
+    SDL_FreeSurface(s);
+    resized_[key] = {reg.page, reg.x, reg.y, srcW, reg.h, w, h, region};
+    return region.page >= 0 ? &resized_[key].region : nullptr;
 }
 
 // Corners in screen px: top-left, top-right, bottom-right, bottom-left.
@@ -99,8 +181,7 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
         SDL_Rect src{static_cast<int>(std::lround(reg.u0 * atlasW(reg.page))),
                      static_cast<int>(std::lround(reg.v0 * atlasH(reg.page))), srcW, reg.h};
         const float dw = p[1].x - p[0].x, dh = p[3].y - p[0].y;
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
+        ++drawCalls_;
         // Drawn at its raster size (the usual case): snap to whole pixels so
         // the blit is unscaled; a scaled blit is many times slower.
         if (std::fabs(dw - src.w) <= 1.0f && std::fabs(dh - src.h) <= 1.0f) {
@@ -109,13 +190,42 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
             // Opaque art at full alpha is a straight copy (the background,
             // ground tiles); the rest blends.
             const bool plain = reg.opaque && c.a == 255;
-            SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(renderer_, tex, &src, &dst);
+            if (OwnCopy(reg, srcW, {dst.x, dst.y, dst.w, dst.h}, {c.r, c.g, c.b, c.a}, !plain)) {
+                ++quads_;
+                return;
+            }
+            const SDL_BlendMode mode = plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            if (direct_) {
+                frame_->Copy(tex, src, dst, {c.r, c.g, c.b, c.a}, mode);
+            } else {
+                SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(tex, c.a);
+                SDL_SetTextureBlendMode(tex, mode);
+                SDL_RenderCopy(renderer_, tex, &src, &dst);
+            }
         } else {
+            // SDL's copy takes the whole pixels of the rectangle's corner and
+            // size, and blends it unclipped when it lies inside the target.
+            // Pictures with alpha always blend; opaque pages keep whatever
+            // blend mode SDL last had for them, so those stay SDL's.
+            const PixelRect to{static_cast<int>(p[0].x), static_cast<int>(p[0].y), static_cast<int>(dw),
+                               static_cast<int>(dh)};
+            if (direct_ && !reg.opaque && to.w > 0 && to.h > 0 && to.x >= 0 && to.y >= 0 && to.x + to.w <= width_ &&
+                to.y + to.h <= height_)
+                if (const AtlasRegion* sized = Resized(reg, srcW, to.w, to.h))
+                    if (OwnCopy(*sized, sized->w, to, {c.r, c.g, c.b, c.a}, true, true)) {
+                        ++quads_;
+                        return;
+                    }
             const SDL_FRect dst{p[0].x, p[0].y, dw, dh};
-            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            if (direct_) {
+                frame_->CopyScaled(tex, src, dst, {c.r, c.g, c.b, c.a});
+            } else {
+                SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(tex, c.a);
+                SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            }
         }
-        ++drawCalls_;
         ++quads_;
         return;
     }
@@ -124,7 +234,8 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
         batch_->texture = tex;
         // Opaque pages copy without blending; in a batch a vertex colour may
         // still make them translucent.
-        if (reg.opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        batchBlend_ = reg.opaque;
+        if (reg.opaque && !direct_) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
     float u0 = reg.u0, u1 = reg.u0 + (reg.u1 - reg.u0) * uFill, v0 = reg.v0, v1 = reg.v1;
     if (flipX) std::swap(u0, u1);
@@ -146,21 +257,44 @@ void SceneRenderer::Render() {
     if (ppu != ppu_) {  // new window size: rasterise everything at the new size
         atlas_->Clear();
         glyphs_->Clear();
+        resized_.clear();
         ppu_ = ppu;
     }
     camPos_ = cam ? cam->ViewCentre() : Vec2{};
     uiOrder_ = nullptr;
     if (UiEventSystem* ui = UiEventSystem::Instance()) uiOrder_ = &ui->Layout();
+    direct_ = false;
+    if (copies_ && ownBlits_) {
+        SDL_Surface* s = surface_;
+        if (!s)
+            if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) s = SDL_GetWindowSurface(window);
+        const uint32_t f = s ? s->format->format : 0;
+        if (s && s->w == width_ && s->h == height_ && !SDL_MUSTLOCK(s) && f == targetFormat_ &&
+            (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888)) {
+            target_ = {static_cast<uint32_t*>(s->pixels), s->pitch, s->w, s->h, f == SDL_PIXELFORMAT_ARGB8888};
+            direct_ = true;
+            frame_->Begin(target_);
+            if (white_.size() != static_cast<size_t>(width_)) white_.assign(static_cast<size_t>(width_), 0xFFFFFFFFu);
+        }
+    }
+    if (!direct_) frame_->Invalidate();  // someone else draws this frame
     // An opaque background picture covers every pixel: no clear under it.
     if (!CoveredByBackground()) {
         const SDL_Color bg = ToSdl(cam ? cam->background : Color{0, 0, 0, 1});
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        SDL_RenderClear(renderer_);
+        if (direct_) {
+            // A tinted copy of white gives the colour a clear gives.
+            const PixelBuffer white{white_.data(), 0, width_, height_, target_.alpha};
+            frame_->Own(white, {0, 0, width_, height_}, {0, 0, width_, height_}, {bg.r, bg.g, bg.b, 255}, false);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+            SDL_RenderClear(renderer_);
+        }
     }
     DrawUi(true);
     DrawWorld(cam);
     DrawUi(false);
     Flush();
+    if (direct_) frame_->Execute();
 }
 
 bool SceneRenderer::CoveredByBackground() {
@@ -192,30 +326,62 @@ void SceneRenderer::DrawWorld(const Camera* cam) {
     for (size_t i = 1; i < layers.size(); ++i)
         for (size_t j = i; j > 0 && layers[j]->sortingOrder < layers[j - 1]->sortingOrder; --j)
             std::swap(layers[j], layers[j - 1]);
-    for (const ParallaxLayer* l : layers) {
-        const SpriteInfo* info = SpriteCache::Info(l->sprite);
-        const float scale = height_ * l->heightShare / info->size.y;
-        const AtlasRegion& reg = atlas_->SpriteRegion(l->sprite, scale);
-        const float pw = info->size.x * scale;
-        const float y1 = std::round(height_ * (1.0f - l->bottomShare)), y0 = y1 - static_cast<float>(reg.h);
-        float x = -std::fmod(std::round(cp.x * l->factor * ppu), pw);
-        if (x > 0) x -= pw;
-        for (; x < width_; x += pw) {
-            const Vec2 q[4] = {{x, y0}, {x + pw, y0}, {x + pw, y1}, {x, y1}};
-            Quad(reg, q, l->color, false, false);
-        }
+    items_.clear();
+    if (cam) {
+        for (const SpriteRenderer* s : SpriteRenderer::All())
+            if (s->Visible()) items_.push_back({s->sortingOrder, s->gameObject().sequence(), s, nullptr});
+        for (const TileMapRenderer* t : TileMapRenderer::All())
+            if (t->Visible()) items_.push_back({t->sortingOrder, t->gameObject().sequence(), nullptr, t});
+        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+            return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+        });
     }
+    const float svgScale = ppu / SpriteCache::PixelsPerUnit;
+    auto cellQuad = [&](const Affine& m, const TileMapRenderer::Cell& cell, Vec2 q[4]) {
+        const Vec2 size = SpriteCache::WorldSize(cell.sprite);
+        const float cx = static_cast<float>(cell.x), cy = static_cast<float>(cell.y);
+        const float x0 = cx - size.x * 0.5f, x1 = cx + size.x * 0.5f;
+        const float y0 = cy - size.y * 0.5f, y1 = cy + size.y * 0.5f;
+        q[0] = toScreen(m.Apply({x0, y1}));
+        q[1] = toScreen(m.Apply({x1, y1}));
+        q[2] = toScreen(m.Apply({x1, y0}));
+        q[3] = toScreen(m.Apply({x0, y0}));
+    };
+
+    // What the ground's opaque tiles will cover: the background under them
+    // is never seen. Side by side tiles join into one rectangle.
+    occlusion_.Clear(height_);
+    if (direct_) {
+        occluders_.clear();
+        for (const Item& it : items_) {
+            if (!it.tiles) continue;
+            const Affine m = it.tiles->gameObject().worldMatrix();
+            for (const auto& cell : it.tiles->cells()) {
+                Vec2 q[4];
+                cellQuad(m, cell, q);
+                PixelRect r;
+                if (q[1].x >= 0 && q[0].x <= width_ && q[3].y >= 0 && q[0].y <= height_ &&
+                    PlainCopy(atlas_->SpriteRegion(cell.sprite, svgScale), q, it.tiles->color, r))
+                    occluders_.push_back(r);
+            }
+        }
+        std::sort(occluders_.begin(), occluders_.end(), [](const PixelRect& a, const PixelRect& b) {
+            return a.y != b.y ? a.y < b.y : a.h != b.h ? a.h < b.h : a.x < b.x;
+        });
+        for (size_t i = 0; i < occluders_.size();) {
+            PixelRect r = occluders_[i++];
+            while (i < occluders_.size() && occluders_[i].y == r.y && occluders_[i].h == r.h &&
+                   occluders_[i].x <= r.x + r.w) {
+                r.w = std::max(r.w, occluders_[i].x + occluders_[i].w - r.x);
+                ++i;
+            }
+            occlusion_.Add(r);
+        }
+        occlusion_.Finish();
+    }
+    DrawBackground(layers);
     if (!cam) return;
 
-    items_.clear();
-    for (const SpriteRenderer* s : SpriteRenderer::All())
-        if (s->Visible()) items_.push_back({s->sortingOrder, s->gameObject().sequence(), s, nullptr});
-    for (const TileMapRenderer* t : TileMapRenderer::All())
-        if (t->Visible()) items_.push_back({t->sortingOrder, t->gameObject().sequence(), nullptr, t});
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
-    const float svgScale = ppu / SpriteCache::PixelsPerUnit;
     for (const Item& it : items_) {
         if (const SpriteRenderer* s = it.sprite) {
             const Vec2 size = SpriteCache::WorldSize(s->sprite);
@@ -228,15 +394,58 @@ void SceneRenderer::DrawWorld(const Camera* cam) {
             const TileMapRenderer* t = it.tiles;
             const Affine m = t->gameObject().worldMatrix();
             for (const auto& cell : t->cells()) {
-                const Vec2 size = SpriteCache::WorldSize(cell.sprite);
-                const float cx = static_cast<float>(cell.x), cy = static_cast<float>(cell.y);
-                const float x0 = cx - size.x * 0.5f, x1 = cx + size.x * 0.5f;
-                const float y0 = cy - size.y * 0.5f, y1 = cy + size.y * 0.5f;
-                const Vec2 q[4] = {toScreen(m.Apply({x0, y1})), toScreen(m.Apply({x1, y1})),
-                                   toScreen(m.Apply({x1, y0})), toScreen(m.Apply({x0, y0}))};
+                Vec2 q[4];
+                cellQuad(m, cell, q);
                 Quad(atlas_->SpriteRegion(cell.sprite, svgScale), q, t->color, false, false);
             }
         }
+    }
+}
+
+void SceneRenderer::DrawBackground(const std::vector<const ParallaxLayer*>& layers) {
+    const float ppu = ppu_;
+    layerDraws_.clear();
+    for (const ParallaxLayer* l : layers) {
+        const SpriteInfo* info = SpriteCache::Info(l->sprite);
+        const float scale = height_ * l->heightShare / info->size.y;
+        const AtlasRegion& reg = atlas_->SpriteRegion(l->sprite, scale);
+        const float pw = info->size.x * scale;
+        const float y1 = std::round(height_ * (1.0f - l->bottomShare)), y0 = y1 - static_cast<float>(reg.h);
+        float x = -std::fmod(std::round(camPos_.x * l->factor * ppu), pw);
+        if (x > 0) x -= pw;
+        // Opaque copies that leave no column of the view uncovered.
+        bool covers = false;
+        const Vec2 first[4] = {{x, y0}, {x + pw, y0}, {x + pw, y1}, {x, y1}};
+        PixelRect r;
+        if (pw > 0 && PlainCopy(reg, first, l->color, r) && r.x <= 0) {
+            int end = r.x + r.w;
+            covers = true;
+            for (float next = x + pw; next < width_ && covers; next += pw) {
+                const int left = static_cast<int>(std::lround(next));
+                covers = left <= end;
+                end = left + reg.w;
+            }
+            covers = covers && end >= width_;
+        }
+        layerDraws_.push_back({l, &reg, pw, x, y0, y1, covers});
+    }
+    for (size_t i = 0; i < layerDraws_.size(); ++i) {
+        const LayerDraw& d = layerDraws_[i];
+        // Rows a later opaque band covers from edge to edge are skipped,
+        // and the ground's tiles everywhere.
+        skipRows_.clear();
+        for (size_t j = i + 1; j < layerDraws_.size(); ++j)
+            if (layerDraws_[j].covers) {
+                const int top = static_cast<int>(std::lround(layerDraws_[j].y0));
+                skipRows_.push_back({top, top + layerDraws_[j].region->h});
+            }
+        std::sort(skipRows_.begin(), skipRows_.end());
+        clip_ = direct_ ? &occlusion_ : nullptr;
+        for (float x = d.x; x < width_; x += d.width) {
+            const Vec2 q[4] = {{x, d.y0}, {x + d.width, d.y0}, {x + d.width, d.y1}, {x, d.y1}};
+            Quad(*d.region, q, d.layer->color, false, false);
+        }
+        clip_ = nullptr;
     }
 }
 
@@ -296,6 +505,17 @@ void SceneRenderer::SolidRect(float x0, float y0, float x1, float y1, Color colo
     if (copies_) {
         const SDL_Color c = ToSdl(color);
         Flush();
+        const int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
+        const SDL_Rect dst{ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
+        if (dst.w <= 0 || dst.h <= 0) return;
+        const SoftBlitter::Mod mod{c.r, c.g, c.b, c.a};
+        // One white row read for every row of the rectangle.
+        const PixelBuffer white{white_.data(), 0, width_, height_, target_.alpha};
+        if (direct_ && dst.w <= width_ && dst.h <= height_ && SoftBlitter::Draws(white, target_, mod, c.a != 255)) {
+            frame_->Own(white, {0, 0, dst.w, dst.h}, {dst.x, dst.y, dst.w, dst.h}, mod, c.a != 255);
+            ++drawCalls_;
+            return;
+        }
         if (!solid_ || solidW_ != width_ || solidH_ != height_) {
             if (solid_) SDL_DestroyTexture(solid_);
             solid_ = nullptr;
@@ -308,17 +528,21 @@ void SceneRenderer::SolidRect(float x0, float y0, float x1, float y1, Color colo
                 SDL_FreeSurface(white);
             }
         }
-        const int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
-        const SDL_Rect dst{ix0, iy0, static_cast<int>(std::lround(x1)) - ix0, static_cast<int>(std::lround(y1)) - iy0};
-        if (dst.w <= 0 || dst.h <= 0) return;
         if (solid_ && dst.w <= solidW_ && dst.h <= solidH_) {
             // A tinted copy of an opaque picture blends far faster in the
             // software renderer than a blended fill of the same rectangle.
             const SDL_Rect src{0, 0, dst.w, dst.h};
-            SDL_SetTextureColorMod(solid_, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(solid_, c.a);
-            SDL_SetTextureBlendMode(solid_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(renderer_, solid_, &src, &dst);
+            const SDL_BlendMode mode = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            if (direct_) {
+                frame_->Copy(solid_, src, dst, mod, mode);
+            } else {
+                SDL_SetTextureColorMod(solid_, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(solid_, c.a);
+                SDL_SetTextureBlendMode(solid_, mode);
+                SDL_RenderCopy(renderer_, solid_, &src, &dst);
+            }
+        } else if (direct_) {
+            frame_->Fill(dst, c);
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);

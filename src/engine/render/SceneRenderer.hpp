@@ -1,16 +1,21 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.hpp"
+#include "engine/render/Occlusion.hpp"
+#include "engine/render/SoftBlitter.hpp"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace hop {
 
 class Camera;
+class FrameList;
 class GlyphCache;
 class SpriteAtlas;
 class UiRect;
@@ -30,6 +35,18 @@ public:
     // Clears and draws one frame; the caller presents or reads it back.
     void Render();
 
+    // The surface a software renderer draws into, when it is not a
+    // window's: copies then go straight into its pixels.
+    void DrawInto(SDL_Surface* surface) { surface_ = surface; }
+    // Copies through SDL's own blitters instead (same pixels, slower): for
+    // checking the two agree.
+    void UseOwnBlits(bool on) { ownBlits_ = on; }
+    // The target was drawn over by someone else: the next frame draws all of
+    // it, not only what changed.
+    void Invalidate();
+    // Pixels the last frame drew (software renderer; all of them elsewhere).
+    long redrawnPixels() const;
+
     SpriteAtlas& atlas() { return *atlas_; }
     int drawCalls() const { return drawCalls_; }
     int quads() const { return quads_; }
@@ -44,6 +61,15 @@ private:
     void SolidRect(float x0, float y0, float x1, float y1, Color color);
     void Quad(const AtlasRegion& reg, const Vec2 corners[4], Color c, bool flipX, bool flipY, float uFill = 1.0f);
     void Flush();
+    bool OwnCopy(const AtlasRegion& reg, int srcW, PixelRect dst, SoftBlitter::Mod mod, bool blend,
+                 bool asScaled = false);
+    // The rectangle an opaque quad is copied to by our blitter, untouched by
+    // blending: what covers the background later in the frame.
+    bool PlainCopy(const AtlasRegion& reg, const Vec2 p[4], Color color, PixelRect& out);
+    void DrawBackground(const std::vector<const class ParallaxLayer*>& layers);
+    // A picture resized once to a size it is drawn at, as SDL would sample
+    // it on every frame; nullptr if it cannot be made.
+    const AtlasRegion* Resized(const AtlasRegion& reg, int srcW, int w, int h);
     float atlasW(int page) const;
     float atlasH(int page) const;
 
@@ -64,6 +90,24 @@ private:
     float ppu_ = 0;  // screen px per world unit
     Vec2 camPos_{};
     bool copies_ = false;  // software renderer: rectangles as blits
+    bool ownBlits_ = true;
+    SDL_Surface* surface_ = nullptr;
+    PixelBuffer target_;  // this frame's pixels when copies are our own
+    bool direct_ = false;
+    std::unique_ptr<FrameList> frame_;  // this frame's draws when copies are our own
+    bool batchBlend_ = false;           // the batch's page is set to blend first
+    std::vector<uint32_t> white_;       // one row of white for solid rectangles
+    // While the background is drawn: the ground's opaque tiles, and rows
+    // of later opaque bands, which cover it; only the rest is drawn.
+    Occlusion occlusion_;
+    std::vector<PixelRect> occluders_;
+    const Occlusion* clip_ = nullptr;
+    std::vector<std::pair<int, int>> skipRows_;  // [first, end) rows
+    struct LayerDraw;
+    std::vector<LayerDraw> layerDraws_;
+    struct ResizedPicture;
+    std::unordered_map<uint64_t, ResizedPicture> resized_;
+    uint64_t resizedKeys_ = 0;
     int drawCalls_ = 0;
     int quads_ = 0;
 };

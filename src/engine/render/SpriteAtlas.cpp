@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/render/SpriteCache.hpp"
 
@@ -13,6 +14,7 @@ namespace hop {
 
 struct SpriteAtlas::Page {
     SDL_Texture* texture = nullptr;
+    PixelBuffer pixels;  // readable pages only
     int w = 0, h = 0;
     bool opaque = false;
     int shelfX = 0, shelfY = 0, shelfH = 0;  // shelf packing: rows of pictures
@@ -22,7 +24,12 @@ struct SpriteAtlas::Page {
 };
 
 SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, uint32_t opaqueFormat)
-    : renderer_(renderer), opaqueFormat_(opaqueFormat ? opaqueFormat : SDL_PIXELFORMAT_ARGB8888) {}
+    : renderer_(renderer),
+      opaqueFormat_(opaqueFormat ? opaqueFormat : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888)) {
+    SDL_RendererInfo info{};
+    readable_ =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
+}
 SpriteAtlas::~SpriteAtlas() = default;
 
 void SpriteAtlas::Clear() {
@@ -41,6 +48,12 @@ size_t SpriteAtlas::PageBytes() const {
     for (const auto& p : pages_)
         if (p->texture) bytes += static_cast<size_t>(p->w) * static_cast<size_t>(p->h) * 4;
     return bytes;
+}
+
+bool SpriteAtlas::PagePixels(int page, PixelBuffer& out) const {
+    if (page < 0 || page >= static_cast<int>(pages_.size()) || !pages_[page]->pixels.pixels) return false;
+    out = pages_[page]->pixels;
+    return true;
 }
 
 const AtlasRegion* SpriteAtlas::Find(uint64_t key) const {
@@ -72,8 +85,9 @@ bool SpriteAtlas::Place(int w, int h, bool opaque, int& page, int& x, int& y, bo
     p->w = own ? w + pad : PageSize;
     p->h = own ? h + pad : PageSize;
     p->opaque = opaque;
-    const uint32_t format = opaque ? opaqueFormat_ : SDL_PIXELFORMAT_ARGB8888;
-    p->texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, p->w, p->h);
+    const uint32_t format = opaque ? opaqueFormat_ : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+    p->texture = SDL_CreateTexture(renderer_, format,
+                                   readable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, p->w, p->h);
     if (!p->texture) return false;
     SDL_SetTextureBlendMode(p->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // A fresh texture holds garbage on some back ends: clear it once.
@@ -81,6 +95,21 @@ bool SpriteAtlas::Place(int w, int h, bool opaque, int& page, int& x, int& y, bo
     for (int row = 0; row < p->h; ++row) {
         SDL_Rect r{0, row, p->w, 1};
         SDL_UpdateTexture(p->texture, &r, zero.data(), p->w * 4);
+    }
+    if (readable_ && (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888)) {
+        // The software renderer locks a streaming texture in place: its
+        // memory is the picture. Kept only if a probe pixel reads back.
+        void* px = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(p->texture, nullptr, &px, &pitch) == 0) {
+            SDL_UnlockTexture(p->texture);
+            const uint32_t probe = 0x5A3C96E1u;
+            const SDL_Rect first{0, 0, 1, 1};
+            SDL_UpdateTexture(p->texture, &first, &probe, 4);
+            if (px && *static_cast<const uint32_t*>(px) == probe)
+                p->pixels = {static_cast<uint32_t*>(px), pitch, p->w, p->h, format == SDL_PIXELFORMAT_ARGB8888};
+            SDL_UpdateTexture(p->texture, &first, zero.data(), 4);
+        }
     }
     pages_.push_back(std::move(p));
     if (own) {
@@ -106,6 +135,7 @@ const AtlasRegion& SpriteAtlas::UploadResized(Resized& slot, SDL_Surface* surfac
     if (old >= 0 && old < static_cast<int>(pages_.size())) {
         SDL_DestroyTexture(pages_[old]->texture);
         pages_[old]->texture = nullptr;
+        pages_[old]->pixels = PixelBuffer{};
     }
     AtlasRegion region = Upload(surface, true);
     if (region.page >= 0 && old >= 0 && region.page != old) {
@@ -146,7 +176,8 @@ AtlasRegion SpriteAtlas::Upload(SDL_Surface* surface, bool own) {
             SDL_UpdateTexture(pages_[page]->texture, &r, pixels->pixels, pixels->pitch);
             SDL_UnlockSurface(pixels);
             const float pw = static_cast<float>(pages_[page]->w), ph = static_cast<float>(pages_[page]->h);
-            region = {page, x / pw, y / ph, (x + pixels->w) / pw, (y + pixels->h) / ph, pixels->w, pixels->h, opaque};
+            region = {page,      x / pw,    y / ph, (x + pixels->w) / pw, (y + pixels->h) / ph, x, y,
+                      pixels->w, pixels->h, opaque};
         }
         if (pixels && pixels != argb) SDL_FreeSurface(pixels);
     }

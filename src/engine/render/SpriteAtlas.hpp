@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/SoftBlitter.hpp"
 #include "engine/render/Sprite.hpp"
 
 struct SDL_Renderer;
@@ -18,6 +19,7 @@ namespace hop {
 struct AtlasRegion {
     int page = -1;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    int x = 0, y = 0;     // top-left pixel on the page
     int w = 0, h = 0;     // pixels
     bool opaque = false;  // no transparent pixel: may be copied without blending
 };
@@ -57,6 +59,9 @@ public:
     const AtlasRegion& Insert(uint64_t key, SDL_Surface* surface);
 
     SDL_Texture* PageTexture(int page) const;
+    // The page's pixels, for drawing from them without SDL: only with the
+    // software renderer, whose textures are memory the atlas can read.
+    bool PagePixels(int page, PixelBuffer& out) const;
     // Drops every picture: after a resize everything is rasterised anew.
     void Clear();
     size_t RasterCount() const { return rasterCount_; }
@@ -77,6 +82,7 @@ private:
 
     SDL_Renderer* renderer_;
     uint32_t opaqueFormat_;
+    bool readable_ = false;  // software renderer: pages are streaming textures the atlas reads
     std::vector<std::unique_ptr<Page>> pages_;
     std::unordered_map<uint64_t, AtlasRegion> regions_;
     std::unordered_set<int> keptLarge_;         // sprite ids with a large size on a page
