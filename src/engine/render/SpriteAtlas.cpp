@@ -149,39 +149,42 @@ const AtlasRegion& SpriteAtlas::UploadResized(Resized& slot, SDL_Surface* surfac
 
 AtlasRegion SpriteAtlas::Upload(SDL_Surface* surface, bool own) {
     AtlasRegion region;
-    SDL_Surface* argb = surface;
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-        argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb && argb->w > 0 && argb->h > 0) {
-        bool opaque = true;
-        SDL_LockSurface(argb);
-        for (int row = 0; row < argb->h && opaque; ++row) {
-            const auto* px =
-                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + row * argb->pitch);
-            for (int col = 0; col < argb->w; ++col)
-                if ((px[col] >> 24) != 0xff) {
-                    opaque = false;
-                    break;
-                }
-        }
-        SDL_UnlockSurface(argb);
-        // Opaque art is stored as the target stores pixels: no conversion per copy.
-        SDL_Surface* pixels = argb;
-        if (opaque && opaqueFormat_ != SDL_PIXELFORMAT_ARGB8888)
-            pixels = SDL_ConvertSurfaceFormat(argb, opaqueFormat_, 0);
-        int page = -1, x = 0, y = 0;
-        if (pixels && Place(pixels->w, pixels->h, opaque, page, x, y, own)) {
-            SDL_Rect r{x, y, pixels->w, pixels->h};
-            SDL_LockSurface(pixels);
-            SDL_UpdateTexture(pages_[page]->texture, &r, pixels->pixels, pixels->pitch);
-            SDL_UnlockSurface(pixels);
-            const float pw = static_cast<float>(pages_[page]->w), ph = static_cast<float>(pages_[page]->h);
-            region = {page,      x / pw,    y / ph, (x + pixels->w) / pw, (y + pixels->h) / ph, x, y,
-                      pixels->w, pixels->h, opaque};
-        }
-        if (pixels && pixels != argb) SDL_FreeSurface(pixels);
+    if (!surface || surface->w <= 0 || surface->h <= 0) return region;
+    // The alpha is read from the picture as it comes (SVG rasters are ABGR),
+    // so each picture is converted once, straight to the page's format: a
+    // full-screen background converted twice cost several milliseconds of
+    // the first frame.
+    SDL_Surface* source = surface;
+    if (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0)
+        source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!source) return region;
+    const uint32_t amask = source->format->Amask;
+    bool opaque = true;
+    SDL_LockSurface(source);
+    for (int row = 0; row < source->h && opaque; ++row) {
+        const auto* px =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source->pixels) + row * source->pitch);
+        for (int col = 0; col < source->w; ++col)
+            if ((px[col] & amask) != amask) {
+                opaque = false;
+                break;
+            }
     }
-    if (argb && argb != surface) SDL_FreeSurface(argb);
+    SDL_UnlockSurface(source);
+    // Opaque art is stored as the target stores pixels: no conversion per copy.
+    const uint32_t format = opaque ? opaqueFormat_ : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* pixels = source->format->format == format ? source : SDL_ConvertSurfaceFormat(source, format, 0);
+    int page = -1, x = 0, y = 0;
+    if (pixels && Place(pixels->w, pixels->h, opaque, page, x, y, own)) {
+        SDL_Rect r{x, y, pixels->w, pixels->h};
+        SDL_LockSurface(pixels);
+        SDL_UpdateTexture(pages_[page]->texture, &r, pixels->pixels, pixels->pitch);
+        SDL_UnlockSurface(pixels);
+        const float pw = static_cast<float>(pages_[page]->w), ph = static_cast<float>(pages_[page]->h);
+        region = {page, x / pw, y / ph, (x + pixels->w) / pw, (y + pixels->h) / ph, x, y, pixels->w, pixels->h, opaque};
+    }
+    if (pixels && pixels != source) SDL_FreeSurface(pixels);
+    if (source != surface) SDL_FreeSurface(source);
     return region;
 }
 
