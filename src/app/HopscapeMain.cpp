@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
             std::printf("first-frame %lld\n", static_cast<long long>(ms.count()));
             std::fflush(stdout);
         };
+    host.frameUnchanged = [&renderer] { return renderer.redrawnPixels() == 0; };
     host.Run(engine, [&renderer] { renderer.Render(); });
     hop::AdService::Use(nullptr);
     hop::AnalyticsController::UseService(nullptr);

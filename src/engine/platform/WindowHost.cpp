@@ -130,6 +130,7 @@ bool WindowHost::Frame() {
             SDL_GetRendererOutputSize(renderer_, &w, &h);
             Screen::SetSize(w, h);
         }
+        if (ev.type == SDL_WINDOWEVENT) presentNext_ = true;
         if (onEvent) onEvent(ev);
     }
     if (quit_) return false;
@@ -140,7 +141,13 @@ bool WindowHost::Frame() {
         SDL_SetRenderDrawColor(renderer_, 120, 190, 240, 255);
         SDL_RenderClear(renderer_);
     }
-    SDL_RenderPresent(renderer_);
+#ifdef __EMSCRIPTEN__
+    const bool still = false;
+#else
+    const bool still = !first_ && !presentNext_ && frameUnchanged && frameUnchanged();
+#endif
+    presentNext_ = false;
+    if (!still) SDL_RenderPresent(renderer_);
     if (first_) {
         first_ = false;
         if (onFirstFrame) onFirstFrame();
