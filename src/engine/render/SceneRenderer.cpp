@@ -337,6 +337,15 @@ void SceneRenderer::DrawWorld(const Camera* cam) {
         });
     }
     const float svgScale = ppu / SpriteCache::PixelsPerUnit;
+    // Cells far outside the view are skipped before their corners are
+    // worked out: a level's tile maps hold thousands (Quad would drop them).
+    const float reachX = w2 / ppu + 4.0f, reachY = h2 / ppu + 4.0f;
+    auto cellNear = [&](const Affine& m, const TileMapRenderer::Cell& cell) {
+        if (m.b != 0.0f || m.c != 0.0f) return true;
+        const float x = m.a * static_cast<float>(cell.x) + m.tx, y = m.d * static_cast<float>(cell.y) + m.ty;
+        return std::fabs(x - cp.x) <= reachX * std::max(1.0f, std::fabs(m.a)) &&
+               std::fabs(y - cp.y) <= reachY * std::max(1.0f, std::fabs(m.d));
+    };
     auto cellQuad = [&](const Affine& m, const TileMapRenderer::Cell& cell, Vec2 q[4]) {
         const Vec2 size = SpriteCache::WorldSize(cell.sprite);
         const float cx = static_cast<float>(cell.x), cy = static_cast<float>(cell.y);
@@ -357,6 +366,7 @@ void SceneRenderer::DrawWorld(const Camera* cam) {
             if (!it.tiles) continue;
             const Affine m = it.tiles->gameObject().worldMatrix();
             for (const auto& cell : it.tiles->cells()) {
+                if (!cellNear(m, cell)) continue;
                 Vec2 q[4];
                 cellQuad(m, cell, q);
                 PixelRect r;
@@ -394,6 +404,7 @@ void SceneRenderer::DrawWorld(const Camera* cam) {
             const TileMapRenderer* t = it.tiles;
             const Affine m = t->gameObject().worldMatrix();
             for (const auto& cell : t->cells()) {
+                if (!cellNear(m, cell)) continue;
                 Vec2 q[4];
                 cellQuad(m, cell, q);
                 Quad(atlas_->SpriteRegion(cell.sprite, svgScale), q, t->color, false, false);
