@@ -17,6 +17,7 @@ namespace hop {
 WindowHost::WindowHost() = default;
 
 WindowHost::~WindowHost() {
+    if (floor_) SDL_DestroyTexture(floor_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
@@ -67,6 +68,33 @@ bool WindowHost::Open(const std::string& title, int width, int height, std::stri
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Screen::SetSize(w, h);
     return true;
+}
+
+void WindowHost::Present() {
+    if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+void WindowHost::DrawFloor() {
+    if (!renderer_) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    int fw = 0, fh = 0;
+    if (floor_ && (SDL_QueryTexture(floor_, nullptr, nullptr, &fw, &fh) != 0 || fw != w || fh != h)) {
+        SDL_DestroyTexture(floor_);
+        floor_ = nullptr;
+    }
+    if (!floor_) {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, PixelFormat());
+        if (!picture) return;
+        SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 90, 160, 220));
+        floor_ = SDL_CreateTextureFromSurface(renderer_, picture);
+        SDL_FreeSurface(picture);
+        if (!floor_) return;
+        SDL_SetTextureBlendMode(floor_, SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, floor_, nullptr, nullptr);
 }
 
 uint32_t WindowHost::PixelFormat() const { return window_ ? SDL_GetWindowPixelFormat(window_) : 0; }

@@ -5,6 +5,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace hop {
@@ -26,6 +27,13 @@ public:
     void RequestQuit() { quit_ = true; }
     void ToggleFullscreen();
 
+    // Puts the renderer's frame on screen (Run does it after each frame).
+    void Present();
+    // SDL's own floor for a frame, without presenting it: a clear and one
+    // copy of a window-sized picture in the window's format, for comparing
+    // frame costs against.
+    void DrawFloor();
+
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     // The window's pixel format, for pictures that are copied straight to it.
@@ -46,6 +54,7 @@ private:
     uint64_t last_ = 0;
     bool first_ = true;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* floor_ = nullptr;  // DrawFloor's picture
     bool quit_ = false;
 };
 
