@@ -258,6 +258,7 @@ void SceneRenderer::Render() {
         atlas_->Clear();
         glyphs_->Clear();
         resized_.clear();
+        frame_->Invalidate();  // new pages may reuse the old ones' memory
         ppu_ = ppu;
     }
     camPos_ = cam ? cam->ViewCentre() : Vec2{};
