@@ -70,18 +70,6 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, uint32_t targetFormat)
     copies_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
 }
 
-float SceneRenderer::atlasW(int page) const {
-    int w = 0;
-    SDL_QueryTexture(atlas_->PageTexture(page), nullptr, nullptr, &w, nullptr);
-    return static_cast<float>(w);
-}
-
-float SceneRenderer::atlasH(int page) const {
-    int h = 0;
-    SDL_QueryTexture(atlas_->PageTexture(page), nullptr, nullptr, nullptr, &h);
-    return static_cast<float>(h);
-}
-
 SceneRenderer::~SceneRenderer() {
     if (solid_) SDL_DestroyTexture(solid_);
 }
@@ -178,8 +166,7 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
     if (copies_ && !flipX && !flipY && p[0].y == p[1].y && p[0].x == p[3].x && p[1].x > p[0].x && p[3].y > p[0].y) {
         Flush();
         const int srcW = std::max(1, static_cast<int>(std::lround(reg.w * uFill)));
-        SDL_Rect src{static_cast<int>(std::lround(reg.u0 * atlasW(reg.page))),
-                     static_cast<int>(std::lround(reg.v0 * atlasH(reg.page))), srcW, reg.h};
+        SDL_Rect src{reg.x, reg.y, srcW, reg.h};
         const float dw = p[1].x - p[0].x, dh = p[3].y - p[0].y;
         ++drawCalls_;
         // Drawn at its raster size (the usual case): snap to whole pixels so
