@@ -10,6 +10,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Time.hpp"
+#include "engine/render/FloorFrame.hpp"
 #include "engine/render/Screen.hpp"
 
 namespace hop {
@@ -17,7 +18,7 @@ namespace hop {
 WindowHost::WindowHost() = default;
 
 WindowHost::~WindowHost() {
-    if (floor_) SDL_DestroyTexture(floor_);
+    floor_.reset();  // its picture belongs to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
@@ -76,25 +77,8 @@ void WindowHost::Present() {
 
 void WindowHost::DrawFloor() {
     if (!renderer_) return;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    int fw = 0, fh = 0;
-    if (floor_ && (SDL_QueryTexture(floor_, nullptr, nullptr, &fw, &fh) != 0 || fw != w || fh != h)) {
-        SDL_DestroyTexture(floor_);
-        floor_ = nullptr;
-    }
-    if (!floor_) {
-        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, PixelFormat());
-        if (!picture) return;
-        SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 90, 160, 220));
-        floor_ = SDL_CreateTextureFromSurface(renderer_, picture);
-        SDL_FreeSurface(picture);
-        if (!floor_) return;
-        SDL_SetTextureBlendMode(floor_, SDL_BLENDMODE_NONE);
-    }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, floor_, nullptr, nullptr);
+    if (!floor_) floor_ = std::make_unique<FloorFrame>(renderer_);
+    floor_->Draw(PixelFormat());
 }
 
 uint32_t WindowHost::PixelFormat() const { return window_ ? SDL_GetWindowPixelFormat(window_) : 0; }

@@ -1,16 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace hop {
 
 class Engine;
+class FloorFrame;
 
 // Runs the engine in a real window: polls the platform, paces frames to the
 // target rate and hands each frame to the renderer.
@@ -54,7 +55,7 @@ private:
     uint64_t last_ = 0;
     bool first_ = true;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* floor_ = nullptr;  // DrawFloor's picture
+    std::unique_ptr<FloorFrame> floor_;  // DrawFloor's
     bool quit_ = false;
 };
 
