@@ -15,6 +15,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "engine/platform/LocalAdService.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/SettingsStore.hpp"
+#include "engine/platform/WindowHost.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "game/GameContext.hpp"
@@ -75,7 +78,54 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-void BM_LevelFrameAgainstFloor(benchmark::State& state) {
+// Where the frames go: SDL's floor, the scene's frame, and its renderer.
+class Target {
+public:
+    virtual ~Target() = default;
+    virtual void Floor() = 0;  // draws over the scene's frame: the next is drawn whole
+    virtual void Frame() = 0;
+    virtual SceneRenderer& scene() = 0;
+    virtual void Shot(const char*) {}
+};
+
+class MemoryTarget : public Target {
+public:
+    MemoryTarget() : out_(1280, 720, WindowFormat) {}
+    bool ok() const { return out_.ok(); }
+    void Floor() override { out_.RenderFloor(); }
+    void Frame() override { out_.Render(); }
+    SceneRenderer& scene() override { return out_.scene(); }
+    void Shot(const char* path) override { out_.SavePng(path); }
+
+private:
+    OffscreenRenderer out_;
+};
+
+// A real window, each frame presented as the game presents it.
+class WindowTarget : public Target {
+public:
+    explicit WindowTarget(std::string& error) {
+        if (host_.Open("RenderFrameBench", 1280, 720, &error))
+            scene_ = std::make_unique<SceneRenderer>(host_.renderer(), host_.PixelFormat());
+    }
+    bool ok() const { return scene_ != nullptr; }
+    void Floor() override {
+        host_.DrawFloor();
+        host_.Present();
+        scene_->Invalidate();
+    }
+    void Frame() override {
+        scene_->Render();
+        host_.Present();
+    }
+    SceneRenderer& scene() override { return *scene_; }
+
+private:
+    WindowHost host_;
+    std::unique_ptr<SceneRenderer> scene_;
+};
+
+void Measure(benchmark::State& state, const std::function<std::unique_ptr<Target>(std::string&)>& open) {
     std::string error;
     const std::string path = LevelLoader::LevelPath(1);
     const auto map = TiledMap::Load(path, error);
@@ -99,9 +149,10 @@ void BM_LevelFrameAgainstFloor(benchmark::State& state) {
         GameServices services(engine, GameServices::Mode::Headless);
         context->RegisterScenes(engine);
         engine.RegisterScene("Level1", context->LevelScene(path, 1));
-        OffscreenRenderer out(1280, 720, WindowFormat);
-        if (!out.ok() || !engine.LoadSceneNow("Level1", &error)) {
-            state.SkipWithError(out.ok() ? error.c_str() : out.error().c_str());
+        std::unique_ptr<Target> out = open(error);
+        if (!out || !engine.LoadSceneNow("Level1", &error)) {
+            state.SkipWithError(error.c_str());
+            AdService::Use(nullptr);
             return;
         }
         // Play the solution up to the busiest view.
@@ -113,19 +164,19 @@ void BM_LevelFrameAgainstFloor(benchmark::State& state) {
             engine.RunFrame(1.0 / 60.0);
         }
         for (int i = 0; i < 30; ++i) {  // warm: every sprite and glyph rasterised
-            out.Render();
-            out.RenderFloor();
+            out->Frame();
+            out->Floor();
         }
         std::vector<double> floor, level, still, play;
         long allocs = 0;
         for (auto _ : state) {
             auto t0 = Clock::now();
-            out.RenderFloor();  // draws over the frame: the next one is drawn whole
+            out->Floor();
             auto t1 = Clock::now();
             const long before = gAllocs.load();
-            out.Render();
+            out->Frame();
             auto t2 = Clock::now();
-            out.Render();  // nothing changed: only what changed is drawn
+            out->Frame();  // nothing changed: only what changed is drawn
             auto t3 = Clock::now();
             allocs += gAllocs.load() - before;
             floor.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
@@ -135,8 +186,8 @@ void BM_LevelFrameAgainstFloor(benchmark::State& state) {
         }
         // HOPSCAPE_BENCH_SHOT=FILE.png keeps the measured view for a look.
         if (const char* shot = std::getenv("HOPSCAPE_BENCH_SHOT")) {
-            out.Render();
-            out.SavePng(shot);
+            out->Frame();
+            out->Shot(shot);
         }
         // Play on from there, a frame drawn after each step: the view
         // scrolls, enemies walk, particles fly.
@@ -145,9 +196,9 @@ void BM_LevelFrameAgainstFloor(benchmark::State& state) {
             script->ApplyDue(next, static_cast<long>(Time::StepIndex()));
             engine.RunFrame(1.0 / 60.0);
             auto t0 = Clock::now();
-            out.Render();
+            out->Frame();
             play.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-            redrawn += static_cast<double>(out.scene().redrawnPixels()) / (1280.0 * 720.0);
+            redrawn += static_cast<double>(out->scene().redrawnPixels()) / (1280.0 * 720.0);
         }
         const double f = Median(floor), l = Median(level), st = Median(still), pl = Median(play);
         state.counters["floor_ms"] = f;
@@ -157,15 +208,46 @@ void BM_LevelFrameAgainstFloor(benchmark::State& state) {
         state.counters["play_x_floor"] = f > 0 ? pl / f : 0;
         state.counters["play_redrawn"] = redrawn / 120.0;
         state.counters["view_x"] = targetX;
-        state.counters["quads"] = out.scene().quads();
-        state.counters["draws"] = out.scene().drawCalls();
+        state.counters["quads"] = out->scene().quads();
+        state.counters["draws"] = out->scene().drawCalls();
         state.counters["allocs/frame"] =
             benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
     }
     AdService::Use(nullptr);
     context.reset();
 }
+
+void BM_LevelFrameAgainstFloor(benchmark::State& state) {
+    Measure(state, [](std::string& error) -> std::unique_ptr<Target> {
+        auto t = std::make_unique<MemoryTarget>();
+        if (t->ok()) return t;
+        error = "cannot draw offscreen";
+        return nullptr;
+    });
+}
+
+// The same in a real window with its present (under Xvfb here: run with
+// DISPLAY set and SDL_RENDER_DRIVER=software; skipped without a display).
+void BM_WindowFrameAgainstFloor(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display (run under Xvfb)");
+        return;
+    }
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+    Measure(state, [](std::string& error) -> std::unique_ptr<Target> {
+        auto t = std::make_unique<WindowTarget>(error);
+        return t->ok() ? std::move(t) : nullptr;
+    });
+}
+
 BENCHMARK(BM_LevelFrameAgainstFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_WindowFrameAgainstFloor)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(300)

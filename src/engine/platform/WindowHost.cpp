@@ -11,6 +11,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Time.hpp"
+#include "engine/render/FloorFrame.hpp"
 #include "engine/render/Screen.hpp"
 
 namespace hop {
@@ -18,6 +19,7 @@ namespace hop {
 WindowHost::WindowHost() = default;
 
 WindowHost::~WindowHost() {
+    floor_.reset();  // its picture belongs to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
@@ -74,6 +76,16 @@ bool WindowHost::Open(const std::string& title, int width, int height, std::stri
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Screen::SetSize(w, h);
     return true;
+}
+
+void WindowHost::Present() {
+    if (renderer_) SDL_RenderPresent(renderer_);
+}
+
+void WindowHost::DrawFloor() {
+    if (!renderer_) return;
+    if (!floor_) floor_ = std::make_unique<FloorFrame>(renderer_);
+    floor_->Draw(PixelFormat());
 }
 
 uint32_t WindowHost::PixelFormat() const { return window_ ? SDL_GetWindowPixelFormat(window_) : 0; }

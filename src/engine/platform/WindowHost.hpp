@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 struct SDL_Window;
@@ -10,6 +11,7 @@ union SDL_Event;
 namespace hop {
 
 class Engine;
+class FloorFrame;
 
 // Runs the engine in a real window: polls the platform, paces frames to the
 // target rate and hands each frame to the renderer.
@@ -25,6 +27,13 @@ public:
     void Run(Engine& engine, const std::function<void()>& render);
     void RequestQuit() { quit_ = true; }
     void ToggleFullscreen();
+
+    // Puts the renderer's frame on screen (Run does it after each frame).
+    void Present();
+    // SDL's own floor for a frame, without presenting it: a clear and one
+    // copy of a window-sized picture in the window's format, for comparing
+    // frame costs against.
+    void DrawFloor();
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -52,6 +61,7 @@ private:
     bool first_ = true;
     bool presentNext_ = true;  // a window event: the window may need its pixels again
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<FloorFrame> floor_;  // DrawFloor's
     bool quit_ = false;
 };
 

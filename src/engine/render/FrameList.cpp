@@ -1,8 +1,8 @@
 #include "engine/render/FrameList.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace hop {
 namespace {
@@ -14,7 +14,11 @@ struct Hash {
         h ^= h >> 29;
         return *this;
     }
-    Hash& operator<<(float v) { return *this << static_cast<uint64_t>(std::bit_cast<uint32_t>(v)); }
+    Hash& operator<<(float v) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);  // std::bit_cast is missing from the browser build's library
+        return *this << static_cast<uint64_t>(bits);
+    }
     Hash& operator<<(int v) { return *this << static_cast<uint64_t>(static_cast<uint32_t>(v)); }
     Hash& operator<<(const void* p) { return *this << static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)); }
     Hash& operator<<(PixelRect r) { return *this << r.x << r.y << r.w << r.h; }

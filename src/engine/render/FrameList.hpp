@@ -18,7 +18,7 @@ namespace hop {
 // touch are redrawn whole.
 class FrameList {
 public:
-    static constexpr int Tile = 64;  // pixels square
+    static constexpr int Tile = 32;  // pixels square
 
     explicit FrameList(SDL_Renderer* renderer) : renderer_(renderer) {}
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/render/FloorFrame.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/render/Screen.hpp"
 
@@ -27,7 +28,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, uint32_t format) {
 
 OffscreenRenderer::~OffscreenRenderer() {
     scene_.reset();  // its textures belong to the renderer
-    if (floor_) SDL_DestroyTexture(floor_);
+    floor_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -41,19 +42,8 @@ void OffscreenRenderer::Render() {
 void OffscreenRenderer::RenderFloor() {
     if (!renderer_) return;
     scene_->Invalidate();
-    if (!floor_) {
-        SDL_Surface* picture =
-            SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, surface_->format->format);
-        if (!picture) return;
-        SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 90, 160, 220));
-        floor_ = SDL_CreateTextureFromSurface(renderer_, picture);
-        SDL_FreeSurface(picture);
-        if (!floor_) return;
-        SDL_SetTextureBlendMode(floor_, SDL_BLENDMODE_NONE);
-    }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, floor_, nullptr, nullptr);
+    if (!floor_) floor_ = std::make_unique<FloorFrame>(renderer_);
+    floor_->Draw(surface_->format->format);
     SDL_RenderFlush(renderer_);
 }
 

@@ -12,6 +12,7 @@ struct SDL_Texture;
 
 namespace hop {
 
+class FloorFrame;
 class SceneRenderer;
 
 // Draws the current scene (world and UI) with SDL's software renderer into
@@ -44,7 +45,7 @@ public:
 
 private:
     SDL_Surface* surface_ = nullptr;
-    SDL_Texture* floor_ = nullptr;
+    std::unique_ptr<FloorFrame> floor_;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
     std::string error_;

@@ -70,18 +70,6 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, uint32_t targetFormat)
     copies_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
 }
 
-float SceneRenderer::atlasW(int page) const {
-    int w = 0;
-    SDL_QueryTexture(atlas_->PageTexture(page), nullptr, nullptr, &w, nullptr);
-    return static_cast<float>(w);
-}
-
-float SceneRenderer::atlasH(int page) const {
-    int h = 0;
-    SDL_QueryTexture(atlas_->PageTexture(page), nullptr, nullptr, nullptr, &h);
-    return static_cast<float>(h);
-}
-
 SceneRenderer::~SceneRenderer() {
     if (solid_) SDL_DestroyTexture(solid_);
 }
@@ -178,8 +166,7 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
     if (copies_ && !flipX && !flipY && p[0].y == p[1].y && p[0].x == p[3].x && p[1].x > p[0].x && p[3].y > p[0].y) {
         Flush();
         const int srcW = std::max(1, static_cast<int>(std::lround(reg.w * uFill)));
-        SDL_Rect src{static_cast<int>(std::lround(reg.u0 * atlasW(reg.page))),
-                     static_cast<int>(std::lround(reg.v0 * atlasH(reg.page))), srcW, reg.h};
+        SDL_Rect src{reg.x, reg.y, srcW, reg.h};
         const float dw = p[1].x - p[0].x, dh = p[3].y - p[0].y;
         ++drawCalls_;
         // Drawn at its raster size (the usual case): snap to whole pixels so
@@ -258,6 +245,7 @@ void SceneRenderer::Render() {
         atlas_->Clear();
         glyphs_->Clear();
         resized_.clear();
+        frame_->Invalidate();  // new pages may reuse the old ones' memory
         ppu_ = ppu;
     }
     camPos_ = cam ? cam->ViewCentre() : Vec2{};
@@ -337,6 +325,15 @@ void SceneRenderer::DrawWorld(const Camera* cam) {
         });
     }
     const float svgScale = ppu / SpriteCache::PixelsPerUnit;
+    // Cells far outside the view are skipped before their corners are
+    // worked out: a level's tile maps hold thousands (Quad would drop them).
+    const float reachX = w2 / ppu + 4.0f, reachY = h2 / ppu + 4.0f;
+    auto cellNear = [&](const Affine& m, const TileMapRenderer::Cell& cell) {
+        if (m.b != 0.0f || m.c != 0.0f) return true;
+        const float x = m.a * static_cast<float>(cell.x) + m.tx, y = m.d * static_cast<float>(cell.y) + m.ty;
+        return std::fabs(x - cp.x) <= reachX * std::max(1.0f, std::fabs(m.a)) &&
+               std::fabs(y - cp.y) <= reachY * std::max(1.0f, std::fabs(m.d));
+    };
     auto cellQuad = [&](const Affine& m, const TileMapRenderer::Cell& cell, Vec2 q[4]) {
         const Vec2 size = SpriteCache::WorldSize(cell.sprite);
         const float cx = static_cast<float>(cell.x), cy = static_cast<float>(cell.y);
@@ -357,6 +354,7 @@ void SceneRenderer::DrawWorld(const Camera* cam) {
             if (!it.tiles) continue;
             const Affine m = it.tiles->gameObject().worldMatrix();
             for (const auto& cell : it.tiles->cells()) {
+                if (!cellNear(m, cell)) continue;
                 Vec2 q[4];
                 cellQuad(m, cell, q);
                 PixelRect r;
@@ -394,6 +392,7 @@ void SceneRenderer::DrawWorld(const Camera* cam) {
             const TileMapRenderer* t = it.tiles;
             const Affine m = t->gameObject().worldMatrix();
             for (const auto& cell : t->cells()) {
+                if (!cellNear(m, cell)) continue;
                 Vec2 q[4];
                 cellQuad(m, cell, q);
                 Quad(atlas_->SpriteRegion(cell.sprite, svgScale), q, t->color, false, false);

@@ -70,8 +70,6 @@ private:
     // A picture resized once to a size it is drawn at, as SDL would sample
     // it on every frame; nullptr if it cannot be made.
     const AtlasRegion* Resized(const AtlasRegion& reg, int srcW, int w, int h);
-    float atlasW(int page) const;
-    float atlasH(int page) const;
 
     SDL_Renderer* renderer_;
     uint32_t targetFormat_;
