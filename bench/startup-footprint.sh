@@ -35,13 +35,20 @@ done
 median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (${#times[@]} + 1) / 2 ))p")
 echo "first frame of the menu: ${median} ms (runs: ${times[*]}; aim 350 ms)"
 
-# 2. A level idling for ten seconds: peak resident memory and CPU seconds.
-report=$(mktemp)
-( /usr/bin/time -v timeout -s INT 12 "$game" --data-dir "$data" --level 1 >/dev/null 2>"$report" ) || true
-rss_kb=$(sed -n 's/^\s*Maximum resident set size (kbytes): \([0-9]*\)$/\1/p' "$report")
-user=$(sed -n 's/^\s*User time (seconds): \([0-9.]*\)$/\1/p' "$report")
-sys=$(sed -n 's/^\s*System time (seconds): \([0-9.]*\)$/\1/p' "$report")
-wall=12
-cpu=$(awk -v u="$user" -v s="$sys" -v w="$wall" 'BEGIN { printf "%.2f", (u + s) / w }')
-echo "level 1 idling: peak resident $((rss_kb / 1024)) MB (aim 60 MB), ${cpu} CPU s per s (aim 0.3)"
-rm -f "$report"
+# 2. A level idling for ten seconds: peak resident memory and CPU seconds,
+# first under the tutorial's overlay (a fresh save), then playing (the
+# tutorial done: the level's song plays, the controls show).
+idle() {
+  local report rss_kb user sys cpu
+  report=$(mktemp)
+  ( /usr/bin/time -v timeout -s INT 12 "$game" --data-dir "$data" --level 1 >/dev/null 2>"$report" ) || true
+  rss_kb=$(sed -n 's/^\s*Maximum resident set size (kbytes): \([0-9]*\)$/\1/p' "$report")
+  user=$(sed -n 's/^\s*User time (seconds): \([0-9.]*\)$/\1/p' "$report")
+  sys=$(sed -n 's/^\s*System time (seconds): \([0-9.]*\)$/\1/p' "$report")
+  cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", (u + s) / 12 }')
+  echo "level 1 idling, $1: peak resident $((rss_kb / 1024)) MB (aim 60 MB), ${cpu} CPU s per s (aim 0.3)"
+  rm -f "$report"
+}
+idle "tutorial"
+"$build/hopscape-sim" settings set FirstLevelTutorial 1 --data-dir "$data" >/dev/null
+idle "playing"
