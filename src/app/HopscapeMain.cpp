@@ -21,6 +21,7 @@
 #include "engine/platform/WindowHost.hpp"
 #include "engine/render/GlyphCache.hpp"
 #include "engine/render/SceneRenderer.hpp"
+#include "engine/render/SpriteAtlas.hpp"
 #include "flow/Pause.hpp"
 #include "game/GameContext.hpp"
 #include "game/GameRegistry.hpp"
@@ -119,7 +120,18 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         };
     host.frameUnchanged = [&renderer] { return renderer.redrawnPixels() == 0; };
-    host.Run(engine, [&renderer] { renderer.Render(); });
+    bool firstFrame = true;
+    host.Run(engine, [&renderer, &firstFrame] {
+        if (firstFrame) {
+            // Every picture of the first frame is new: a frame drawn without
+            // them lists them, they are rasterised side by side, then drawn.
+            firstFrame = false;
+            renderer.atlas().StartListing();
+            renderer.Render();
+            renderer.atlas().Prepare();
+        }
+        renderer.Render();
+    });
     hop::AdService::Use(nullptr);
     hop::AnalyticsController::UseService(nullptr);
     outbox.reset();

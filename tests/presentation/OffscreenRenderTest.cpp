@@ -190,6 +190,40 @@ TEST_F(OffscreenRenderTest, ResizedImageKeepsFewRastersAndDrawsEachSize) {
     }
 }
 
+// A first frame lists what it lacks, has it rasterised on several threads,
+// and then draws exactly what a frame rasterising as it goes draws.
+TEST_F(OffscreenRenderTest, AListedFrameRasterisedAheadDrawsTheSamePixels) {
+    const Sprite red = Sprite::Load(Svg("ahead-red.svg", 128, 64, "#ff0000"));
+    const Sprite blue = Sprite::Load(Svg("ahead-blue.svg", 64, 64, "#0000ff"));
+    Load("ahead", [&](Scene& s) {
+        s.Create("cam").Add<Camera>().background = {0, 0, 0, 1};
+        for (int i = 0; i < 6; ++i) {
+            GameObject& o = s.Create("sprite");
+            o.SetPosition({-6.0f + 2.5f * static_cast<float>(i), (i % 2) ? 1.0f : -1.5f});
+            o.Add<SpriteRenderer>(i % 2 ? red : blue, i);
+        }
+        GameObject& canvas = s.Create("Canvas");
+        canvas.Add<Canvas>();
+        GameObject& banner = s.Create("banner", &canvas);
+        banner.Add<UiRect>().Place({0.5f, 1}, {0, -20}, {400, 100});
+        banner.Add<UiImage>(red);
+    });
+    Frames(1);
+    OffscreenRenderer asItGoes(320, 240), ahead(320, 240);
+    asItGoes.Render();
+    ahead.scene().atlas().StartListing();
+    ahead.Render();
+    EXPECT_EQ(ahead.scene().atlas().RasterCount(), 0u);  // listed only
+    ahead.scene().atlas().Prepare();
+    ahead.Render();
+    EXPECT_EQ(ahead.scene().atlas().RasterCount(), asItGoes.scene().atlas().RasterCount());
+    int differ = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) differ += asItGoes.PixelRGBA(x, y) != ahead.PixelRGBA(x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(Rgb(ahead.PixelRGBA(160, 12)), 0xff0000u);  // the banner is there
+}
+
 TEST_F(OffscreenRenderTest, SavesAPng) {
     OffscreenRenderer out(64, 48);
     Load("png", [](Scene& s) { s.Create("cam").Add<Camera>(); });

@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <thread>
 
 #include "engine/render/SpriteCache.hpp"
 
@@ -30,9 +32,14 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, uint32_t opaqueFormat)
     readable_ =
         renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
 }
-SpriteAtlas::~SpriteAtlas() = default;
+SpriteAtlas::~SpriteAtlas() {
+    for (auto& [key, surface] : prepared_) SDL_FreeSurface(surface);
+}
 
 void SpriteAtlas::Clear() {
+    for (auto& [key, surface] : prepared_) SDL_FreeSurface(surface);
+    prepared_.clear();
+    wanted_.clear();
     pages_.clear();
     regions_.clear();
     keptLarge_.clear();
@@ -188,7 +195,66 @@ AtlasRegion SpriteAtlas::Upload(SDL_Surface* surface, bool own) {
     return region;
 }
 
+uint64_t SpriteAtlas::PreparedKey(int sprite, int w, int h) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(sprite)) << 32) | (static_cast<uint64_t>(w & 0xFFFF) << 16) |
+           static_cast<uint64_t>(h & 0xFFFF);
+}
+
+void SpriteAtlas::StartListing() {
+    listing_ = true;
+    wanted_.clear();
+}
+
+void SpriteAtlas::Prepare() {
+    listing_ = false;
+    std::sort(wanted_.begin(), wanted_.end());
+    wanted_.erase(std::unique(wanted_.begin(), wanted_.end()), wanted_.end());
+    std::vector<uint64_t> todo;
+    for (uint64_t k : wanted_)
+        if (!prepared_.count(k)) todo.push_back(k);
+    wanted_.clear();
+    // Largest first, so the longest raster starts at once.
+    auto area = [](uint64_t k) { return ((k >> 16) & 0xFFFF) * (k & 0xFFFF); };
+    std::sort(todo.begin(), todo.end(), [&](uint64_t a, uint64_t b) { return area(a) > area(b); });
+    std::vector<SDL_Surface*> done(todo.size(), nullptr);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < todo.size();) {
+            const uint64_t k = todo[i];
+            done[i] = RasteriseSvg(Sprite{static_cast<int>(k >> 32)}, static_cast<int>((k >> 16) & 0xFFFF),
+                                   static_cast<int>(k & 0xFFFF));
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t helpers = std::min<size_t>({cores - 1, 3, todo.size() > 0 ? todo.size() - 1 : 0});
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (size_t i = 0; i < todo.size(); ++i)
+        if (done[i]) prepared_[todo[i]] = done[i];
+}
+
 SDL_Surface* SpriteAtlas::Rasterise(Sprite sprite, int w, int h) {
+    if (auto it = prepared_.find(PreparedKey(sprite.id, w, h)); it != prepared_.end()) {
+        SDL_Surface* s = it->second;
+        prepared_.erase(it);
+        return s;
+    }
+    if (SDL_Surface* s = RasteriseSvg(sprite, w, h)) return s;
+    // Placeholder: magenta and white checks, impossible to miss on screen.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    const int cell = std::max(4, std::min(w, h) / 4);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) row[x] = ((x / cell + y / cell) & 1) ? 0xffff00ffu : 0xffffffffu;
+    }
+    return s;
+}
+
+// The SVG rasterised, or null. Safe on any thread while no sprite is loaded.
+SDL_Surface* SpriteAtlas::RasteriseSvg(Sprite sprite, int w, int h) {
     const SpriteInfo* info = SpriteCache::Info(sprite);
     SDL_Surface* s = nullptr;
     if (info && info->ok) {
@@ -200,15 +266,6 @@ SDL_Surface* SpriteAtlas::Rasterise(Sprite sprite, int w, int h) {
             if (s) SDL_FreeSurface(s);
             s = nullptr;
         }
-    }
-    if (s) return s;
-    // Placeholder: magenta and white checks, impossible to miss on screen.
-    s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    const int cell = std::max(4, std::min(w, h) / 4);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < w; ++x) row[x] = ((x / cell + y / cell) & 1) ? 0xffff00ffu : 0xffffffffu;
     }
     return s;
 }
@@ -223,6 +280,10 @@ const AtlasRegion& SpriteAtlas::SpriteRegion(Sprite sprite, float scale) {
     const float sw = info ? info->size.x : 64.0f, sh = info ? info->size.y : 64.0f;
     const int w = std::max(1, static_cast<int>(std::lround(sw * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(sh * scale)));
+    if (listing_) {
+        wanted_.push_back(PreparedKey(sprite.id, w, h));
+        return absent_;
+    }
     SDL_Surface* s = Rasterise(sprite, w, h);
     ++rasterCount_;
     const AtlasRegion& r = Insert(key, s);
@@ -237,6 +298,10 @@ const AtlasRegion& SpriteAtlas::SpriteRegionSized(Sprite sprite, int w, int h) {
     const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(sprite.id) & 0x7FFFFFFFu) << 32) | (1u << 31) |
                          (static_cast<uint32_t>(w) << 15) | static_cast<uint32_t>(h);
     if (auto it = regions_.find(key); it != regions_.end()) return it->second;
+    if (listing_) {
+        wanted_.push_back(PreparedKey(sprite.id, w, h));
+        return absent_;
+    }
     // The first large size stays on a page; later ones are an animation's.
     const bool resizing = w * h >= ResizedArea && !keptLarge_.insert(sprite.id).second;
     if (resizing) {

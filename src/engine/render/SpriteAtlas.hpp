@@ -58,6 +58,14 @@ public:
     const AtlasRegion* Find(uint64_t key) const;
     const AtlasRegion& Insert(uint64_t key, SDL_Surface* surface);
 
+    // Every picture of a first frame is new, and rasterising them one by one
+    // is most of that frame's time. A frame drawn after StartListing() only
+    // lists the sprite rasters it lacks (they are drawn as absent); Prepare()
+    // then rasterises that list on several threads, and the next frame
+    // finds them done. Glyphs are rendered as usual.
+    void StartListing();
+    void Prepare();
+
     SDL_Texture* PageTexture(int page) const;
     // The page's pixels, for drawing from them without SDL: only with the
     // software renderer, whose textures are memory the atlas can read.
@@ -79,6 +87,8 @@ private:
     AtlasRegion Upload(SDL_Surface* surface, bool own);
     const AtlasRegion& UploadResized(Resized& slot, SDL_Surface* surface);
     SDL_Surface* Rasterise(Sprite sprite, int w, int h);
+    static SDL_Surface* RasteriseSvg(Sprite sprite, int w, int h);
+    static uint64_t PreparedKey(int sprite, int w, int h);
 
     SDL_Renderer* renderer_;
     uint32_t opaqueFormat_;
@@ -88,6 +98,10 @@ private:
     std::unordered_set<int> keptLarge_;         // sprite ids with a large size on a page
     std::unordered_map<int, Resized> resized_;  // sprite id: its in-between size
     size_t rasterCount_ = 0;
+    bool listing_ = false;
+    std::vector<uint64_t> wanted_;                         // PreparedKey of each listed raster
+    std::unordered_map<uint64_t, SDL_Surface*> prepared_;  // rasterised ahead, taken when asked for
+    AtlasRegion absent_;                                   // what a listing frame draws
 };
 
 }  // namespace hop
