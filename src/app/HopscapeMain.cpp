@@ -1,5 +1,8 @@
 // The game: opens a window and the menu.
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +42,14 @@ void Usage(FILE* out) {
 
 int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
+#ifdef __GLIBC__
+    // Pictures (rasters, atlas pages) get memory of their own, given back
+    // when freed. glibc would otherwise raise this threshold after the first
+    // large free and keep such blocks in its heaps: in the heap of a worker
+    // thread (the first frame's rasterising), which only that thread
+    // reuses, they stayed resident for good (3.5 MB in level 1).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     hop::GlyphCache::StartFontLookup();
     std::string dataDir;
     bool printFirstFrame = false;

@@ -4,9 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -207,32 +208,72 @@ void SpriteAtlas::StartListing() {
 
 void SpriteAtlas::Prepare() {
     listing_ = false;
-    std::sort(wanted_.begin(), wanted_.end());
-    wanted_.erase(std::unique(wanted_.begin(), wanted_.end()), wanted_.end());
-    std::vector<uint64_t> todo;
-    for (uint64_t k : wanted_)
-        if (!prepared_.count(k)) todo.push_back(k);
+    std::vector<Wanted> todo;
+    for (const Wanted& w : wanted_)
+        if (!prepared_.count(w.raster) &&
+            std::none_of(todo.begin(), todo.end(), [&](const Wanted& t) { return t.raster == w.raster; }))
+            todo.push_back(w);
     wanted_.clear();
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t helpers = std::min<size_t>({cores - 1, 4, todo.size()});
+    if (helpers == 0) return;  // one core: rasterised as the next frame asks
     // Largest first, so the longest raster starts at once.
     auto area = [](uint64_t k) { return ((k >> 16) & 0xFFFF) * (k & 0xFFFF); };
-    std::sort(todo.begin(), todo.end(), [&](uint64_t a, uint64_t b) { return area(a) > area(b); });
-    std::vector<SDL_Surface*> done(todo.size(), nullptr);
-    std::atomic<size_t> next{0};
+    std::sort(todo.begin(), todo.end(),
+              [&](const Wanted& a, const Wanted& b) { return area(a.raster) > area(b.raster); });
+    // The helpers rasterise; this thread puts each raster on its page as it
+    // comes. Rasters in flight are held to the largest one and 1 MB more, so
+    // the start costs no more memory than drawing as it goes.
+    auto bytes = [&](size_t i) { return area(todo[i].raster) * 4; };
+    const uint64_t budget = bytes(0) + (1u << 20);
+    std::mutex lock;
+    std::condition_variable ready, room;
+    std::vector<std::pair<size_t, SDL_Surface*>> done;
+    uint64_t inFlight = 0;
+    size_t next = 0;
     auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < todo.size();) {
-            const uint64_t k = todo[i];
-            done[i] = RasteriseSvg(Sprite{static_cast<int>(k >> 32)}, static_cast<int>((k >> 16) & 0xFFFF),
-                                   static_cast<int>(k & 0xFFFF));
+        for (;;) {
+            size_t i;
+            {
+                std::unique_lock<std::mutex> hold(lock);
+                room.wait(hold,
+                          [&] { return next >= todo.size() || inFlight == 0 || inFlight + bytes(next) <= budget; });
+                if (next >= todo.size()) return;
+                i = next++;
+                inFlight += bytes(i);
+            }
+            const uint64_t k = todo[i].raster;
+            SDL_Surface* s = RasteriseSvg(Sprite{static_cast<int>(k >> 32)}, static_cast<int>((k >> 16) & 0xFFFF),
+                                          static_cast<int>(k & 0xFFFF));
+            std::lock_guard<std::mutex> hold(lock);
+            done.emplace_back(i, s);
+            ready.notify_one();
         }
     };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t helpers = std::min<size_t>({cores - 1, 3, todo.size() > 0 ? todo.size() - 1 : 0});
     std::vector<std::thread> threads;
     for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
-    work();
+    for (size_t placed = 0; placed < todo.size(); ++placed) {
+        std::pair<size_t, SDL_Surface*> got;
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            ready.wait(hold, [&] { return !done.empty(); });
+            got = done.back();
+            done.pop_back();
+        }
+        const Wanted& w = todo[got.first];
+        const Sprite sprite{static_cast<int>(w.raster >> 32)};
+        if (got.second) prepared_[w.raster] = got.second;
+        if (w.sized)
+            SpriteRegionSized(sprite, static_cast<int>((w.raster >> 16) & 0xFFFF), static_cast<int>(w.raster & 0xFFFF));
+        else
+            SpriteRegion(sprite, w.scale);
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            inFlight -= bytes(got.first);
+        }
+        room.notify_all();
+    }
     for (std::thread& t : threads) t.join();
-    for (size_t i = 0; i < todo.size(); ++i)
-        if (done[i]) prepared_[todo[i]] = done[i];
 }
 
 SDL_Surface* SpriteAtlas::Rasterise(Sprite sprite, int w, int h) {
@@ -281,7 +322,7 @@ const AtlasRegion& SpriteAtlas::SpriteRegion(Sprite sprite, float scale) {
     const int w = std::max(1, static_cast<int>(std::lround(sw * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(sh * scale)));
     if (listing_) {
-        wanted_.push_back(PreparedKey(sprite.id, w, h));
+        wanted_.push_back({PreparedKey(sprite.id, w, h), scale, false});
         return absent_;
     }
     SDL_Surface* s = Rasterise(sprite, w, h);
@@ -299,7 +340,7 @@ const AtlasRegion& SpriteAtlas::SpriteRegionSized(Sprite sprite, int w, int h) {
                          (static_cast<uint32_t>(w) << 15) | static_cast<uint32_t>(h);
     if (auto it = regions_.find(key); it != regions_.end()) return it->second;
     if (listing_) {
-        wanted_.push_back(PreparedKey(sprite.id, w, h));
+        wanted_.push_back({PreparedKey(sprite.id, w, h), 0.0f, true});
         return absent_;
     }
     // The first large size stays on a page; later ones are an animation's.

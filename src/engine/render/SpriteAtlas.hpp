@@ -61,8 +61,8 @@ public:
     // Every picture of a first frame is new, and rasterising them one by one
     // is most of that frame's time. A frame drawn after StartListing() only
     // lists the sprite rasters it lacks (they are drawn as absent); Prepare()
-    // then rasterises that list on several threads, and the next frame
-    // finds them done. Glyphs are rendered as usual.
+    // then rasterises that list on several threads and places it, and the
+    // next frame finds it done. Glyphs are rendered as usual.
     void StartListing();
     void Prepare();
 
@@ -99,7 +99,12 @@ private:
     std::unordered_map<int, Resized> resized_;  // sprite id: its in-between size
     size_t rasterCount_ = 0;
     bool listing_ = false;
-    std::vector<uint64_t> wanted_;                         // PreparedKey of each listed raster
+    struct Wanted {
+        uint64_t raster;  // PreparedKey
+        float scale;      // as asked for, unless sized
+        bool sized;
+    };
+    std::vector<Wanted> wanted_;
     std::unordered_map<uint64_t, SDL_Surface*> prepared_;  // rasterised ahead, taken when asked for
     AtlasRegion absent_;                                   // what a listing frame draws
 };
