@@ -5,7 +5,8 @@
 #   first frame  time from launch until the screen shows a drawn frame
 #                (rows of the screen polled every 5 ms), median of 5;
 #   memory       peak resident set while a level runs for 12 s (/usr/bin/time);
-#   idle CPU     CPU seconds per second over those 12 s, nothing pressed.
+#   idle CPU     CPU seconds per second over the last 8 of those 12 s,
+#                nothing pressed (/proc/PID/stat).
 # Aims: idle CPU <= 0.25x, peak resident <= 0.4x, first frame <= 0.3x.
 # Installs supertux and x11-utils when missing (root or sudo).
 # Usage: bench/compare-supertux.sh [BUILD_DIR]   (default build/release)
@@ -90,15 +91,29 @@ measure_first() {
   printf '%s\n' "${runs[@]}" | sort -n | sed -n 3p
 }
 
-# "peak-MB cpu-per-second" of a 12-second run.
+# "peak-MB cpu-per-second" of a 12-second run: the peak over the whole run,
+# the CPU over its last 8 s only, once the level stands (start-up work would
+# otherwise count as idling). SIGTERM ends both games through SDL's quit; a
+# background job's SIGINT is ignored.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 measure_run() {
   local report="$work/time.txt"
-  ( /usr/bin/time -v timeout -s INT 12 "$@" >/dev/null 2>"$report" ) || true
-  local rss user sys
+  ( exec /usr/bin/time -v timeout -k 3 -s TERM 12 "$@" >/dev/null 2>"$report" ) &
+  local timer=$! stopper="" game="" t0 t1
+  for _ in $(seq 50); do
+    stopper=$(pgrep -P "$timer" | head -n1); [ -n "$stopper" ] && game=$(pgrep -P "$stopper" | head -n1)
+    [ -n "$game" ] && break
+    sleep 0.1
+  done
+  sleep 4
+  t0=$(cpu_ticks "$game")
+  sleep 8
+  t1=$(cpu_ticks "$game")
+  wait "$timer" || true
+  local rss hz
+  hz=$(getconf CLK_TCK)
   rss=$(sed -n 's/^\s*Maximum resident set size (kbytes): \([0-9]*\)$/\1/p' "$report")
-  user=$(sed -n 's/^\s*User time (seconds): \([0-9.]*\)$/\1/p' "$report")
-  sys=$(sed -n 's/^\s*System time (seconds): \([0-9.]*\)$/\1/p' "$report")
-  awk -v r="$rss" -v u="$user" -v s="$sys" 'BEGIN { printf "%.1f %.3f\n", r / 1024, (u + s) / 12 }'
+  awk -v r="$rss" -v a="$t0" -v b="$t1" -v hz="$hz" 'BEGIN { printf "%.1f %.3f\n", r / 1024, (b - a) / hz / 8 }'
 }
 
 data="$work/hopscape"
