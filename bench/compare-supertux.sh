@@ -101,7 +101,7 @@ measure_run() {
   ( exec /usr/bin/time -v timeout -k 3 -s TERM 12 "$@" >/dev/null 2>"$report" ) &
   local timer=$! stopper="" game="" t0 t1
   for _ in $(seq 50); do
-    stopper=$(pgrep -P "$timer" | head -n1); [ -n "$stopper" ] && game=$(pgrep -P "$stopper" | head -n1)
+    stopper=$(pgrep -o -P "$timer"); [ -n "$stopper" ] && game=$(pgrep -o -P "$stopper")
     [ -n "$game" ] && break
     sleep 0.1
   done
@@ -109,6 +109,8 @@ measure_run() {
   t0=$(cpu_ticks "$game")
   sleep 8
   t1=$(cpu_ticks "$game")
+  [ -n "$game" ] && [ "$t1" -ge "$t0" ] && [ "$t1" -gt 0 ] ||
+    echo "compare-supertux: $1 ended early or was not found; its idle CPU is wrong" >&2
   wait "$timer" || true
   local rss hz
   hz=$(getconf CLK_TCK)
