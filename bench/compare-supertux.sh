@@ -3,9 +3,10 @@
 # platformer) under Xvfb, both measured the same way in one run, with the
 # ratios printed:
 #   first frame  time from launch until the screen shows a drawn frame
-#                (polled with xwd every 20 ms), median of 5;
+#                (rows of the screen polled every 5 ms), median of 5;
 #   memory       peak resident set while a level runs for 12 s (/usr/bin/time);
-#   idle CPU     CPU seconds per second over those 12 s, nothing pressed.
+#   idle CPU     CPU seconds per second over the last 8 of those 12 s,
+#                nothing pressed (/proc/PID/stat).
 # Aims: idle CPU <= 0.25x, peak resident <= 0.4x, first frame <= 0.3x.
 # Installs supertux and x11-utils when missing (root or sudo).
 # Usage: bench/compare-supertux.sh [BUILD_DIR]   (default build/release)
@@ -17,7 +18,6 @@ game="$build/hopscape"
 ./scripts/setup-deps
 need=()
 command -v supertux2 >/dev/null || [ -x /usr/games/supertux2 ] || need+=(supertux)
-command -v xwd >/dev/null || need+=(x11-apps)
 if [ ${#need[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo
   $sudo apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
@@ -27,7 +27,9 @@ level=$(find /usr/share/games/supertux2/levels -name '*.stl' 2>/dev/null | sort 
 [ -n "$level" ] || { echo "compare-supertux: no SuperTux level found" >&2; exit 1; }
 
 display=:$((80 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
+# A screen larger than the window: on a 1280x720 screen the game shrinks its
+# window to fit the usable area (1152x648), which is not the size measured.
+Xvfb "$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
 xvfb=$!
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
@@ -36,23 +38,44 @@ export DISPLAY=$display SDL_FRAMEBUFFER_ACCELERATION=0 SDL_RENDER_DRIVER=softwar
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config HOME=$work
 
 # Milliseconds from launch until the screen shows a drawn frame: more than
-# a few colours in a sample of the root window (xwd), polled every 20 ms.
+# a few colours in eight rows of the screen, read straight from the X
+# server every 5 ms (a whole-screen xwd takes longer than a frame).
 first_frame() {
   python3 - "$@" <<'PY'
-import subprocess, sys, time
+import ctypes, subprocess, sys, time
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XDisplayWidth.argtypes = x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                          ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+x11.XGetSubImage.restype = ctypes.c_void_p
+x11.XGetSubImage.argtypes = x11.XGetImage.argtypes + [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+x11.XGetPixel.restype = ctypes.c_ulong
+x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+dpy = x11.XOpenDisplay(None)
+root = x11.XDefaultRootWindow(dpy)
+width, height = x11.XDisplayWidth(dpy, 0), x11.XDisplayHeight(dpy, 0)
+row = x11.XGetImage(dpy, root, 0, 0, width, 1, 0xFFFFFFFF, 2)  # ZPixmap, reused for every read
+def colours():
+    seen = set()
+    for k in range(1, 9):
+        x11.XGetSubImage(dpy, root, 0, height * k // 9, width, 1, 0xFFFFFFFF, 2, row, 0, 0)
+        for x in range(0, width, 7):
+            seen.add(x11.XGetPixel(row, x, 0))
+    return len(seen)
 start = time.monotonic()
 proc = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 ms = None
 try:
     while time.monotonic() - start < 20:
-        shot = subprocess.run(["xwd", "-root", "-silent"], capture_output=True).stdout
-        header = int.from_bytes(shot[0:4], "big")
-        pixels = shot[header + 256 * 12:] if len(shot) > header else b""
-        colours = {pixels[i:i + 4] for i in range(0, len(pixels) - 4, 4 * 997)}
-        if len(colours) > 8:
+        if colours() > 8:
             ms = int((time.monotonic() - start) * 1000)
             break
-        time.sleep(0.02)
+        time.sleep(0.005)
 finally:
     proc.kill()
     proc.wait()
@@ -68,15 +91,31 @@ measure_first() {
   printf '%s\n' "${runs[@]}" | sort -n | sed -n 3p
 }
 
-# "peak-MB cpu-per-second" of a 12-second run.
+# "peak-MB cpu-per-second" of a 12-second run: the peak over the whole run,
+# the CPU over its last 8 s only, once the level stands (start-up work would
+# otherwise count as idling). SIGTERM ends both games through SDL's quit; a
+# background job's SIGINT is ignored.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 measure_run() {
   local report="$work/time.txt"
-  ( /usr/bin/time -v timeout -s INT 12 "$@" >/dev/null 2>"$report" ) || true
-  local rss user sys
+  ( exec /usr/bin/time -v timeout -k 3 -s TERM 12 "$@" >/dev/null 2>"$report" ) &
+  local timer=$! stopper="" game="" t0 t1
+  for _ in $(seq 50); do
+    stopper=$(pgrep -o -P "$timer"); [ -n "$stopper" ] && game=$(pgrep -o -P "$stopper")
+    [ -n "$game" ] && break
+    sleep 0.1
+  done
+  sleep 4
+  t0=$(cpu_ticks "$game")
+  sleep 8
+  t1=$(cpu_ticks "$game")
+  [ -n "$game" ] && [ "$t1" -ge "$t0" ] && [ "$t1" -gt 0 ] ||
+    echo "compare-supertux: $1 ended early or was not found; its idle CPU is wrong" >&2
+  wait "$timer" || true
+  local rss hz
+  hz=$(getconf CLK_TCK)
   rss=$(sed -n 's/^\s*Maximum resident set size (kbytes): \([0-9]*\)$/\1/p' "$report")
-  user=$(sed -n 's/^\s*User time (seconds): \([0-9.]*\)$/\1/p' "$report")
-  sys=$(sed -n 's/^\s*System time (seconds): \([0-9.]*\)$/\1/p' "$report")
-  awk -v r="$rss" -v u="$user" -v s="$sys" 'BEGIN { printf "%.1f %.3f\n", r / 1024, (u + s) / 12 }'
+  awk -v r="$rss" -v a="$t0" -v b="$t1" -v hz="$hz" 'BEGIN { printf "%.1f %.3f\n", r / 1024, (b - a) / hz / 8 }'
 }
 
 data="$work/hopscape"

@@ -14,7 +14,9 @@ game="$build/hopscape"
 command -v Xvfb >/dev/null || { echo "startup-footprint: Xvfb is missing (scripts/setup-deps installs it)" >&2; exit 1; }
 
 display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
+# A screen larger than the window: on a 1280x720 screen the game shrinks its
+# window to fit the usable area (1152x648), which is not the size measured.
+Xvfb "$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
 xvfb=$!
 data=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
@@ -33,13 +35,20 @@ done
 median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (${#times[@]} + 1) / 2 ))p")
 echo "first frame of the menu: ${median} ms (runs: ${times[*]}; aim 350 ms)"
 
-# 2. A level idling for ten seconds: peak resident memory and CPU seconds.
-report=$(mktemp)
-( /usr/bin/time -v timeout -s INT 12 "$game" --data-dir "$data" --level 1 >/dev/null 2>"$report" ) || true
-rss_kb=$(sed -n 's/^\s*Maximum resident set size (kbytes): \([0-9]*\)$/\1/p' "$report")
-user=$(sed -n 's/^\s*User time (seconds): \([0-9.]*\)$/\1/p' "$report")
-sys=$(sed -n 's/^\s*System time (seconds): \([0-9.]*\)$/\1/p' "$report")
-wall=12
-cpu=$(awk -v u="$user" -v s="$sys" -v w="$wall" 'BEGIN { printf "%.2f", (u + s) / w }')
-echo "level 1 idling: peak resident $((rss_kb / 1024)) MB (aim 60 MB), ${cpu} CPU s per s (aim 0.3)"
-rm -f "$report"
+# 2. A level idling for ten seconds: peak resident memory and CPU seconds,
+# first under the tutorial's overlay (a fresh save), then playing (the
+# tutorial done: the level's song plays, the controls show).
+idle() {
+  local report rss_kb user sys cpu
+  report=$(mktemp)
+  ( /usr/bin/time -v timeout -s INT 12 "$game" --data-dir "$data" --level 1 >/dev/null 2>"$report" ) || true
+  rss_kb=$(sed -n 's/^\s*Maximum resident set size (kbytes): \([0-9]*\)$/\1/p' "$report")
+  user=$(sed -n 's/^\s*User time (seconds): \([0-9.]*\)$/\1/p' "$report")
+  sys=$(sed -n 's/^\s*System time (seconds): \([0-9.]*\)$/\1/p' "$report")
+  cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", (u + s) / 12 }')
+  echo "level 1 idling, $1: peak resident $((rss_kb / 1024)) MB (aim 60 MB), ${cpu} CPU s per s (aim 0.3)"
+  rm -f "$report"
+}
+idle "tutorial"
+"$build/hopscape-sim" settings set FirstLevelTutorial 1 --data-dir "$data" >/dev/null
+idle "playing"

@@ -1,5 +1,8 @@
 // The game: opens a window and the menu.
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +24,7 @@
 #include "engine/platform/WindowHost.hpp"
 #include "engine/render/GlyphCache.hpp"
 #include "engine/render/SceneRenderer.hpp"
+#include "engine/render/SpriteAtlas.hpp"
 #include "flow/Pause.hpp"
 #include "game/GameContext.hpp"
 #include "game/GameRegistry.hpp"
@@ -38,6 +42,14 @@ void Usage(FILE* out) {
 
 int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
+#ifdef __GLIBC__
+    // Pictures (rasters, atlas pages) get memory of their own, given back
+    // when freed. glibc would otherwise raise this threshold after the first
+    // large free and keep such blocks in its heaps: in the heap of a worker
+    // thread (the first frame's rasterising), which only that thread
+    // reuses, they stayed resident for good (3.5 MB in level 1).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     hop::GlyphCache::StartFontLookup();
     std::string dataDir;
     bool printFirstFrame = false;
@@ -118,7 +130,19 @@ int main(int argc, char** argv) {
             std::printf("first-frame %lld\n", static_cast<long long>(ms.count()));
             std::fflush(stdout);
         };
-    host.Run(engine, [&renderer] { renderer.Render(); });
+    host.frameUnchanged = [&renderer] { return renderer.redrawnPixels() == 0; };
+    bool firstFrame = true;
+    host.Run(engine, [&renderer, &firstFrame] {
+        if (firstFrame) {
+            // Every picture of the first frame is new: a frame drawn without
+            // them lists them, they are rasterised side by side, then drawn.
+            firstFrame = false;
+            renderer.atlas().StartListing();
+            renderer.Render();
+            renderer.atlas().Prepare();
+        }
+        renderer.Render();
+    });
     hop::AdService::Use(nullptr);
     hop::AnalyticsController::UseService(nullptr);
     outbox.reset();

@@ -129,6 +129,101 @@ TEST_F(OffscreenRenderTest, EachSpriteRasterisedOnceAtItsDrawnSize) {
     EXPECT_EQ(out.scene().quads(), 50 + 4);  // every sprite and the four glyphs of "9872"
 }
 
+// An animation resizes a screen image every frame: a large image keeps its
+// first size and one page for the size it is at now, a small one keeps every
+// size (a pulse comes back to the same few, rasterised once each). Either
+// way each frame shows the image at exactly its drawn size.
+TEST_F(OffscreenRenderTest, ResizedImageKeepsFewRastersAndDrawsEachSize) {
+    const Sprite green = Sprite::Load(Svg("wide.svg", 400, 100, "#00ff00"));
+    struct Case {
+        Vec2 size;  // reference units; the screen shows half of that
+        bool large;
+    };
+    for (const Case c : {Case{{800, 200}, true}, Case{{160, 40}, false}}) {
+        SCOPED_TRACE(c.large ? "large" : "small");
+        Screen::SetSize(640, 360);  // laid out for the renderer's size from the first frame
+        OffscreenRenderer out(640, 360);
+        GameObject* image = nullptr;
+        Load("resized", [&](Scene& s) {
+            s.Create("cam").Add<Camera>().background = {0, 0, 0, 1};
+            GameObject& canvas = s.Create("Canvas");
+            canvas.Add<Canvas>();
+            image = &s.Create("banner", &canvas);
+            image->Add<UiRect>().Place({0.5f, 0.5f}, {0, 0}, c.size);
+            image->Add<UiImage>(green);
+        });
+        auto drawAt = [&](float k) {
+            image->SetLocalScale({k, k});
+            Frames(1);
+            out.Render();
+            // Just inside and outside the centred image's corners at this
+            // size (its edge pixels may be partly covered).
+            const int w = static_cast<int>(std::lround(c.size.x * 0.5f * k));
+            const int h = static_cast<int>(std::lround(c.size.y * 0.5f * k));
+            const int x0 = 320 - w / 2, y0 = 180 - h / 2;
+            EXPECT_EQ(Rgb(out.PixelRGBA(x0 + 1, y0 + 1)), 0x00ff00u) << k;
+            EXPECT_EQ(Rgb(out.PixelRGBA(x0 + w - 2, y0 + h - 2)), 0x00ff00u) << k;
+            EXPECT_EQ(Rgb(out.PixelRGBA(x0 - 2, y0 + 1)), 0u) << k;
+            EXPECT_EQ(Rgb(out.PixelRGBA(x0 + w + 1, y0 + h - 2)), 0u) << k;
+        };
+        drawAt(1.0f);
+        const size_t firstBytes = out.scene().atlas().PageBytes();
+        size_t rasters = 0, bytes = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i <= 20; ++i) drawAt(0.75f + 0.0125f * static_cast<float>(i));
+            if (pass == 0) {
+                rasters = out.scene().atlas().RasterCount();
+                bytes = out.scene().atlas().PageBytes();
+            }
+        }
+        const size_t oneRaster =
+            static_cast<size_t>(c.size.x * 0.5f + 1) * static_cast<size_t>(c.size.y * 0.5f + 1) * 4;
+        if (c.large) {
+            EXPECT_LE(out.scene().atlas().PageBytes(), firstBytes + oneRaster);
+        } else {  // the second pass rasterised nothing
+            EXPECT_EQ(out.scene().atlas().RasterCount(), rasters);
+            EXPECT_EQ(out.scene().atlas().PageBytes(), bytes);
+        }
+        rasters = out.scene().atlas().RasterCount();
+        drawAt(1.0f);  // the first size was kept
+        EXPECT_EQ(out.scene().atlas().RasterCount(), rasters);
+    }
+}
+
+// A first frame lists what it lacks, has it rasterised on several threads,
+// and then draws exactly what a frame rasterising as it goes draws.
+TEST_F(OffscreenRenderTest, AListedFrameRasterisedAheadDrawsTheSamePixels) {
+    const Sprite red = Sprite::Load(Svg("ahead-red.svg", 128, 64, "#ff0000"));
+    const Sprite blue = Sprite::Load(Svg("ahead-blue.svg", 64, 64, "#0000ff"));
+    Load("ahead", [&](Scene& s) {
+        s.Create("cam").Add<Camera>().background = {0, 0, 0, 1};
+        for (int i = 0; i < 6; ++i) {
+            GameObject& o = s.Create("sprite");
+            o.SetPosition({-6.0f + 2.5f * static_cast<float>(i), (i % 2) ? 1.0f : -1.5f});
+            o.Add<SpriteRenderer>(i % 2 ? red : blue, i);
+        }
+        GameObject& canvas = s.Create("Canvas");
+        canvas.Add<Canvas>();
+        GameObject& banner = s.Create("banner", &canvas);
+        banner.Add<UiRect>().Place({0.5f, 1}, {0, -20}, {400, 100});
+        banner.Add<UiImage>(red);
+    });
+    Frames(1);
+    OffscreenRenderer asItGoes(320, 240), ahead(320, 240);
+    asItGoes.Render();
+    ahead.scene().atlas().StartListing();
+    ahead.Render();
+    EXPECT_EQ(ahead.scene().atlas().RasterCount(), 0u);  // listed only
+    ahead.scene().atlas().Prepare();
+    ahead.Render();
+    EXPECT_EQ(ahead.scene().atlas().RasterCount(), asItGoes.scene().atlas().RasterCount());
+    int differ = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) differ += asItGoes.PixelRGBA(x, y) != ahead.PixelRGBA(x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(Rgb(ahead.PixelRGBA(160, 12)), 0xff0000u);  // the banner is there
+}
+
 TEST_F(OffscreenRenderTest, SavesAPng) {
     OffscreenRenderer out(64, 48);
     Load("png", [](Scene& s) { s.Create("cam").Add<Camera>(); });

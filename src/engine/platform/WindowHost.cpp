@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -42,6 +43,12 @@ void FitToDisplay(int& width, int& height) {
 #endif
 
 bool WindowHost::Open(const std::string& title, int width, int height, std::string* error) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    // The game reads no typed text, so X's input method needs no compose
+    // table: parsing the locale's (thousands of lines) made opening the
+    // window more than twice as slow. A table the player names still counts.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
         return false;
@@ -135,6 +142,7 @@ bool WindowHost::Frame() {
             SDL_GetRendererOutputSize(renderer_, &w, &h);
             Screen::SetSize(w, h);
         }
+        if (ev.type == SDL_WINDOWEVENT) presentNext_ = true;
         if (onEvent) onEvent(ev);
     }
     if (quit_) return false;
@@ -145,7 +153,13 @@ bool WindowHost::Frame() {
         SDL_SetRenderDrawColor(renderer_, 120, 190, 240, 255);
         SDL_RenderClear(renderer_);
     }
-    SDL_RenderPresent(renderer_);
+#ifdef __EMSCRIPTEN__
+    const bool still = false;
+#else
+    const bool still = !first_ && !presentNext_ && frameUnchanged && frameUnchanged();
+#endif
+    presentNext_ = false;
+    if (!still) SDL_RenderPresent(renderer_);
     if (first_) {
         first_ = false;
         if (onFirstFrame) onFirstFrame();

@@ -44,6 +44,11 @@ public:
     std::function<void(const SDL_Event&)> onEvent;
     // Invoked once right after the first frame is presented.
     std::function<void()> onFirstFrame;
+    // Asked after `render`: true when the frame changed no pixel, so the
+    // window already shows it and presenting it again is skipped (a still
+    // menu or a paused level then costs next to nothing). Any window event
+    // presents the next frame regardless. Desktop only.
+    std::function<bool()> frameUnchanged;
 
 private:
     bool Frame();  // one frame of Run; false once the window closed
@@ -54,6 +59,7 @@ private:
     std::function<void()> render_;
     uint64_t last_ = 0;
     bool first_ = true;
+    bool presentNext_ = true;  // a window event: the window may need its pixels again
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FloorFrame> floor_;  // DrawFloor's
     bool quit_ = false;
