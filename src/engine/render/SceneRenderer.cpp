@@ -141,6 +141,11 @@ const AtlasRegion* SceneRenderer::Resized(const AtlasRegion& reg, int srcW, int 
     }
     PixelBuffer page;
     if (!atlas_->PagePixels(reg.page, page) || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    // Only a size also drawn the frame before: a picture growing in would
+    // leave a copy of itself at every size on the way, so SDL scales it
+    // while it changes.
+    wantedResized_.push_back(key);
+    if (std::find(lastResized_.begin(), lastResized_.end(), key) == lastResized_.end()) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(
         0, w, h, 32, page.alpha ? static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888) : targetFormat_);
     if (!s) return nullptr;
@@ -252,6 +257,8 @@ void SceneRenderer::Render() {
     uiOrder_ = nullptr;
     if (UiEventSystem* ui = UiEventSystem::Instance()) uiOrder_ = &ui->Layout();
     direct_ = false;
+    std::swap(lastResized_, wantedResized_);
+    wantedResized_.clear();
     if (copies_ && ownBlits_) {
         SDL_Surface* s = surface_;
         if (!s)

@@ -105,6 +105,7 @@ private:
     std::vector<LayerDraw> layerDraws_;
     struct ResizedPicture;
     std::unordered_map<uint64_t, ResizedPicture> resized_;
+    std::vector<uint64_t> wantedResized_, lastResized_;  // sizes asked for this frame and the last
     uint64_t resizedKeys_ = 0;
     int drawCalls_ = 0;
     int quads_ = 0;
