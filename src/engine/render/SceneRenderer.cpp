@@ -46,6 +46,12 @@ struct SceneRenderer::ResizedPicture {
     AtlasRegion region;
 };
 
+struct SceneRenderer::PremultipliedPicture {
+    int page, x, y, w, h;
+    uint32_t mod;
+    std::vector<uint32_t> pixels;
+};
+
 struct SceneRenderer::LayerDraw {
     const ParallaxLayer* layer;
     const AtlasRegion* region;
@@ -100,7 +106,12 @@ bool SceneRenderer::OwnCopy(const AtlasRegion& reg, int srcW, PixelRect dst, Sof
         return false;
     const PixelRect whole{reg.x, reg.y, srcW, reg.h};
     if (!clip_) {
-        frame_->Own(page, whole, dst, mod, blend, asScaled);
+        PixelBuffer ready;
+        const bool generated = blend && ((mod.r & mod.g & mod.b) != 255 || mod.a != 255 || asScaled);
+        if (generated && Premultiplied(reg, srcW, page, mod, ready))
+            frame_->Own(ready, {0, 0, srcW, reg.h}, dst, {}, true);
+        else
+            frame_->Own(page, whole, dst, mod, blend, asScaled);
         return true;
     }
     // Only what nothing opaque covers later in the frame.
@@ -127,6 +138,37 @@ bool SceneRenderer::PlainCopy(const AtlasRegion& reg, const Vec2 p[4], Color col
     if (!(p[0].y == p[1].y && p[0].x == p[3].x && p[1].x > p[0].x && p[3].y > p[0].y)) return false;
     if (std::fabs(p[1].x - p[0].x - reg.w) > 1.0f || std::fabs(p[3].y - p[0].y - reg.h) > 1.0f) return false;
     out = {static_cast<int>(std::lround(p[0].x)), static_cast<int>(std::lround(p[0].y)), reg.w, reg.h};
+    return true;
+}
+
+bool SceneRenderer::Premultiplied(const AtlasRegion& reg, int srcW, const PixelBuffer& page, SoftBlitter::Mod mod,
+                                  PixelBuffer& out) {
+    // Enough for the controls, the HUD's pills and its lettering; not for
+    // every fade of every sprite.
+    constexpr size_t Budget = 512 * 1024;
+    const uint32_t packed = mod.r | mod.g << 8 | mod.b << 16 | static_cast<uint32_t>(mod.a) << 24;
+    uint64_t key = 1469598103934665603ull;  // FNV-1a over the six numbers
+    for (uint32_t v : {static_cast<uint32_t>(reg.page), static_cast<uint32_t>(reg.x), static_cast<uint32_t>(reg.y),
+                       static_cast<uint32_t>(srcW), static_cast<uint32_t>(reg.h), packed})
+        key = (key ^ v) * 1099511628211ull;
+    auto it = premultiplied_.find(key);
+    if (it == premultiplied_.end()) {
+        // Only a way of drawing also seen the frame before: a fade in
+        // progress changes every frame and would only fill the budget.
+        wantedPremultiplied_.push_back(key);
+        const size_t pixels = static_cast<size_t>(srcW) * static_cast<size_t>(reg.h);
+        if (std::find(lastPremultiplied_.begin(), lastPremultiplied_.end(), key) == lastPremultiplied_.end() ||
+            premultipliedPixels_ + pixels > Budget)
+            return false;
+        PremultipliedPicture picture{reg.page, reg.x, reg.y, srcW, reg.h, packed, std::vector<uint32_t>(pixels)};
+        SoftBlitter::Premultiply(page, {reg.x, reg.y, srcW, reg.h}, mod, picture.pixels.data());
+        premultipliedPixels_ += pixels;
+        it = premultiplied_.emplace(key, std::move(picture)).first;
+    }
+    const PremultipliedPicture& p = it->second;
+    if (p.page != reg.page || p.x != reg.x || p.y != reg.y || p.w != srcW || p.h != reg.h || p.mod != packed)
+        return false;
+    out = {const_cast<uint32_t*>(p.pixels.data()), p.w * 4, p.w, p.h, true, true};
     return true;
 }
 
@@ -250,6 +292,8 @@ void SceneRenderer::Render() {
         atlas_->Clear();
         glyphs_->Clear();
         resized_.clear();
+        premultiplied_.clear();
+        premultipliedPixels_ = 0;
         frame_->Invalidate();  // new pages may reuse the old ones' memory
         ppu_ = ppu;
     }
@@ -259,6 +303,8 @@ void SceneRenderer::Render() {
     direct_ = false;
     std::swap(lastResized_, wantedResized_);
     wantedResized_.clear();
+    std::swap(lastPremultiplied_, wantedPremultiplied_);
+    wantedPremultiplied_.clear();
     if (copies_ && ownBlits_) {
         SDL_Surface* s = surface_;
         if (!s)

@@ -106,6 +106,14 @@ private:
     struct ResizedPicture;
     std::unordered_map<uint64_t, ResizedPicture> resized_;
     std::vector<uint64_t> wantedResized_, lastResized_;  // sizes asked for this frame and the last
+    // Pictures drawn tinted or faded the same way two frames running, kept
+    // tinted, faded and premultiplied: their blend is then half the work.
+    struct PremultipliedPicture;
+    bool Premultiplied(const AtlasRegion& reg, int srcW, const PixelBuffer& page, SoftBlitter::Mod mod,
+                       PixelBuffer& out);
+    std::unordered_map<uint64_t, PremultipliedPicture> premultiplied_;
+    std::vector<uint64_t> wantedPremultiplied_, lastPremultiplied_;
+    size_t premultipliedPixels_ = 0;
     uint64_t resizedKeys_ = 0;
     int drawCalls_ = 0;
     int quads_ = 0;

@@ -52,6 +52,14 @@ uint32_t Generated(uint32_t s, uint32_t d, SoftBlitter::Mod m, bool srcAlpha, bo
     return da << 24 | r << 16 | g << 8 | b;
 }
 
+// The destination's half of the generated blend, for a premultiplied pixel.
+uint32_t Premultiplied(uint32_t x, uint32_t d) {
+    const uint32_t k = 255 - (x >> 24);
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) out |= (Channel(x, shift) + k * Channel(d, shift) / 255) << shift;
+    return out;
+}
+
 #if defined(__SSE2__)
 // x / 255 rounded down, exact for every product of two bytes.
 inline __m128i Div255(__m128i x) {
@@ -83,6 +91,32 @@ inline __m128i GeneratedPair(__m128i s, __m128i d, __m128i mod, bool blend) {
     return _mm_add_epi16(x, Div255(_mm_mullo_epi16(k, d)));
 }
 #endif
+
+void PremultipliedRow(const uint32_t* s, uint32_t* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i alpha = _mm_and_si128(sp, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sp);
+            continue;
+        }
+        const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        auto pair = [&](__m128i x, __m128i dd) {
+            const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), SpreadAlpha(x));
+            return _mm_add_epi16(x, Div255(_mm_mullo_epi16(k, dd)));
+        };
+        const __m128i lo = pair(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
+        const __m128i hi = pair(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) d[i] = Premultiplied(s[i], d[i]);
+}
 
 void PixelAlphaRow(const uint32_t* s, uint32_t* d, int n) {
     int i = 0;
@@ -224,10 +258,48 @@ HOP_AVX2 void GeneratedRowx8(const uint32_t* s, uint32_t* d, int n, SoftBlitter:
     }
 }
 
+HOP_AVX2 void PremultipliedRowx8(const uint32_t* s, uint32_t* d, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    for (int i = 0; i < n; i += 8) {
+        const bool whole = i + 8 <= n;
+        const __m256i mask = whole ? _mm256_set1_epi32(-1) : TailMask(n - i);
+        const __m256i sp = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i))
+                                 : _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), mask);
+        const __m256i alpha = _mm256_and_si256(sp, alphaMask);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;  // all transparent
+        __m256i out = sp;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) != -1) {
+            const __m256i dp = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i))
+                                     : _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), mask);
+            const __m256i xl = _mm256_unpacklo_epi8(sp, zero), xh = _mm256_unpackhi_epi8(sp, zero);
+            const __m256i kl = _mm256_sub_epi16(_mm256_set1_epi16(255), SpreadAlphax8(xl));
+            const __m256i kh = _mm256_sub_epi16(_mm256_set1_epi16(255), SpreadAlphax8(xh));
+            const __m256i lo = _mm256_add_epi16(xl, Div255x8(_mm256_mullo_epi16(kl, _mm256_unpacklo_epi8(dp, zero))));
+            const __m256i hi = _mm256_add_epi16(xh, Div255x8(_mm256_mullo_epi16(kh, _mm256_unpackhi_epi8(dp, zero))));
+            out = _mm256_packus_epi16(lo, hi);
+        }
+        if (whole)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask, out);
+    }
+}
+
 bool Wide = __builtin_cpu_supports("avx2");
 #endif
 
 }  // namespace
+
+void SoftBlitter::Premultiply(const PixelBuffer& from, PixelRect src, Mod mod, uint32_t* out) {
+    for (int row = 0; row < src.h; ++row) {
+        const auto* s = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(from.pixels) +
+                                                          static_cast<ptrdiff_t>(src.y + row) * from.pitch) +
+                        src.x;
+        // Blending over black leaves exactly the source's half of the sum.
+        for (int col = 0; col < src.w; ++col) out[row * src.w + col] = Generated(s[col], 0, mod, from.alpha, true);
+    }
+}
 
 void SoftBlitter::UseWide(bool on) {
 #if defined(HOP_WIDE)
@@ -240,6 +312,7 @@ void SoftBlitter::UseWide(bool on) {
 bool SoftBlitter::Draws(const PixelBuffer& from, const PixelBuffer& to, Mod mod, bool blend, bool asScaled) {
     if (!from.pixels || !to.pixels) return false;
     const bool tint = (mod.r & mod.g & mod.b) != 255, fade = mod.a != 255;
+    if (from.premultiplied) return blend && !tint && !fade && !asScaled;
     if (!blend) return !fade && !asScaled && from.alpha == to.alpha;
     return from.alpha || tint || asScaled;  // SDL fades the others with its own rounding
 }
@@ -265,7 +338,13 @@ bool SoftBlitter::Copy(const PixelBuffer& from, PixelRect src, const PixelBuffer
         auto* d = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(to.pixels) +
                                               static_cast<ptrdiff_t>(dst.y + row) * to.pitch) +
                   dst.x;
-        if (!blend && !tint)
+        if (from.premultiplied)
+#if defined(HOP_WIDE)
+            Wide ? PremultipliedRowx8(s, d, dst.w) : PremultipliedRow(s, d, dst.w);
+#else
+            PremultipliedRow(s, d, dst.w);
+#endif
+        else if (!blend && !tint)
             std::memcpy(d, s, static_cast<size_t>(dst.w) * 4);
         else if (blend && !tint && !fade && !asScaled)
 #if defined(HOP_WIDE)

@@ -9,6 +9,9 @@ struct PixelBuffer {
     int pitch = 0;  // bytes from one row to the next
     int w = 0, h = 0;
     bool alpha = false;  // ARGB; XRGB leaves the top byte unused
+    // Tinted, faded and premultiplied already (SoftBlitter::Premultiply):
+    // blending it is the destination's half of the sum only.
+    bool premultiplied = false;
 };
 
 struct PixelRect {
@@ -34,6 +37,10 @@ public:
     // Eight pixels at a time where the processor can (the default), or four:
     // for checking that both give the same.
     static void UseWide(bool on);
+    // `src` of `from` tinted, faded and premultiplied as SDL's generated
+    // blitters do before they blend, into `out` (src.w x src.h, packed): a
+    // picture drawn the same way every frame pays that only once.
+    static void Premultiply(const PixelBuffer& from, PixelRect src, Mod mod, uint32_t* out);
     // Whether Copy draws this case (else it returns false, drawing nothing).
     static bool Draws(const PixelBuffer& from, const PixelBuffer& to, Mod mod, bool blend, bool asScaled = false);
     // `asScaled`: blend as SDL blends a scaled copy (always its generated
