@@ -4,9 +4,9 @@
 # ratios printed:
 #   first frame  time from launch until the screen shows a drawn frame
 #                (rows of the screen polled every 5 ms), median of 5;
-#   memory       peak resident set while a level runs for 12 s (/usr/bin/time);
-#   idle CPU     CPU seconds per second over the last 8 of those 12 s,
-#                nothing pressed (/proc/PID/stat).
+#   memory       peak resident set while a level runs for 14 s (/usr/bin/time);
+#   idle CPU     CPU seconds per second from 4 to 12 s after the game's
+#                process appears, nothing pressed (/proc/PID/stat).
 # Aims: idle CPU <= 0.25x, peak resident <= 0.4x, first frame <= 0.3x.
 # Installs supertux and x11-utils when missing (root or sudo).
 # Usage: bench/compare-supertux.sh [BUILD_DIR]   (default build/release)
@@ -91,14 +91,16 @@ measure_first() {
   printf '%s\n' "${runs[@]}" | sort -n | sed -n 3p
 }
 
-# "peak-MB cpu-per-second" of a 12-second run: the peak over the whole run,
-# the CPU over its last 8 s only, once the level stands (start-up work would
+# "peak-MB cpu-per-second" of a 14-second run: the peak over the whole run,
+# the CPU over 8 s of it once the level stands (start-up work would
 # otherwise count as idling). SIGTERM ends both games through SDL's quit; a
 # background job's SIGINT is ignored.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 measure_run() {
   local report="$work/time.txt"
-  ( exec /usr/bin/time -v timeout -k 3 -s TERM 12 "$@" >/dev/null 2>"$report" ) &
+  # Two seconds past the last sample: the game must still be there when it
+  # is read (finding its process takes a moment).
+  ( exec /usr/bin/time -v timeout -k 3 -s TERM 14 "$@" >/dev/null 2>"$report" ) &
   local timer=$! stopper="" game="" t0 t1
   for _ in $(seq 50); do
     stopper=$(pgrep -o -P "$timer"); [ -n "$stopper" ] && game=$(pgrep -o -P "$stopper")
