@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,15 @@ namespace hop {
 namespace {
 constexpr uint64_t WhiteKey = (1ull << 63) | (0xffffull << 32);
 
+// What a kept picture is made from: the atlas region and how it is drawn.
+using PictureKey = std::array<uint32_t, 7>;
+
+uint64_t HashOf(const PictureKey& k) {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (uint32_t v : k) h = (h ^ v) * 1099511628211ull;
+    return h;
+}
+
 SDL_Color ToSdl(Color c) {
     auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
@@ -42,15 +52,24 @@ struct SceneRenderer::Item {
 };
 
 struct SceneRenderer::ResizedPicture {
-    int page, x, y, w, h, toW, toH;
+    PictureKey from;
     AtlasRegion region;
 };
 
 struct SceneRenderer::PremultipliedPicture {
-    int page, x, y, w, h;
-    uint32_t mod;
+    PictureKey from;
     std::vector<uint32_t> pixels;
 };
+
+bool SceneRenderer::Repeats::SeenBefore(uint64_t key) {
+    wanted.push_back(key);
+    return std::find(last.begin(), last.end(), key) != last.end();
+}
+
+void SceneRenderer::Repeats::NextFrame() {
+    std::swap(last, wanted);
+    wanted.clear();
+}
 
 struct SceneRenderer::LayerDraw {
     const ParallaxLayer* layer;
@@ -147,47 +166,39 @@ bool SceneRenderer::Premultiplied(const AtlasRegion& reg, int srcW, const PixelB
     // every fade of every sprite.
     constexpr size_t Budget = 512 * 1024;
     const uint32_t packed = mod.r | mod.g << 8 | mod.b << 16 | static_cast<uint32_t>(mod.a) << 24;
-    uint64_t key = 1469598103934665603ull;  // FNV-1a over the six numbers
-    for (uint32_t v : {static_cast<uint32_t>(reg.page), static_cast<uint32_t>(reg.x), static_cast<uint32_t>(reg.y),
-                       static_cast<uint32_t>(srcW), static_cast<uint32_t>(reg.h), packed})
-        key = (key ^ v) * 1099511628211ull;
+    const PictureKey from{static_cast<uint32_t>(reg.page),
+                          static_cast<uint32_t>(reg.x),
+                          static_cast<uint32_t>(reg.y),
+                          static_cast<uint32_t>(srcW),
+                          static_cast<uint32_t>(reg.h),
+                          packed,
+                          0};
+    const uint64_t key = HashOf(from);
     auto it = premultiplied_.find(key);
     if (it == premultiplied_.end()) {
-        // Only a way of drawing also seen the frame before: a fade in
-        // progress changes every frame and would only fill the budget.
-        wantedPremultiplied_.push_back(key);
         const size_t pixels = static_cast<size_t>(srcW) * static_cast<size_t>(reg.h);
-        if (std::find(lastPremultiplied_.begin(), lastPremultiplied_.end(), key) == lastPremultiplied_.end() ||
-            premultipliedPixels_ + pixels > Budget)
-            return false;
-        PremultipliedPicture picture{reg.page, reg.x, reg.y, srcW, reg.h, packed, std::vector<uint32_t>(pixels)};
+        if (!premultipliedRepeats_.SeenBefore(key) || premultipliedPixels_ + pixels > Budget) return false;
+        PremultipliedPicture picture{from, std::vector<uint32_t>(pixels)};
         SoftBlitter::Premultiply(page, {reg.x, reg.y, srcW, reg.h}, mod, picture.pixels.data());
         premultipliedPixels_ += pixels;
         it = premultiplied_.emplace(key, std::move(picture)).first;
     }
     const PremultipliedPicture& p = it->second;
-    if (p.page != reg.page || p.x != reg.x || p.y != reg.y || p.w != srcW || p.h != reg.h || p.mod != packed)
-        return false;
-    out = {const_cast<uint32_t*>(p.pixels.data()), p.w * 4, p.w, p.h, true, true};
+    if (p.from != from) return false;
+    out = {const_cast<uint32_t*>(p.pixels.data()), srcW * 4, srcW, reg.h, true, true};
     return true;
 }
 
 const AtlasRegion* SceneRenderer::Resized(const AtlasRegion& reg, int srcW, int w, int h) {
-    uint64_t key = 1469598103934665603ull;  // FNV-1a over the seven numbers
-    for (int v : {reg.page, reg.x, reg.y, srcW, reg.h, w, h}) key = (key ^ static_cast<uint32_t>(v)) * 1099511628211ull;
-    if (auto it = resized_.find(key); it != resized_.end()) {
-        const ResizedPicture& r = it->second;
-        const bool same = r.page == reg.page && r.x == reg.x && r.y == reg.y && r.w == srcW && r.h == reg.h &&
-                          r.toW == w && r.toH == h;
-        return same && r.region.page >= 0 ? &r.region : nullptr;
-    }
+    const PictureKey from{static_cast<uint32_t>(reg.page), static_cast<uint32_t>(reg.x), static_cast<uint32_t>(reg.y),
+                          static_cast<uint32_t>(srcW),     static_cast<uint32_t>(reg.h), static_cast<uint32_t>(w),
+                          static_cast<uint32_t>(h)};
+    const uint64_t key = HashOf(from);
+    if (auto it = resized_.find(key); it != resized_.end())
+        return it->second.from == from && it->second.region.page >= 0 ? &it->second.region : nullptr;
     PixelBuffer page;
     if (!atlas_->PagePixels(reg.page, page) || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-    // Only a size also drawn the frame before: a picture growing in would
-    // leave a copy of itself at every size on the way, so SDL scales it
-    // while it changes.
-    wantedResized_.push_back(key);
-    if (std::find(lastResized_.begin(), lastResized_.end(), key) == lastResized_.end()) return nullptr;
+    if (!resizedRepeats_.SeenBefore(key)) return nullptr;  // SDL scales it while its size changes
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(
         0, w, h, 32, page.alpha ? static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888) : targetFormat_);
     if (!s) return nullptr;
@@ -196,7 +207,7 @@ const AtlasRegion* SceneRenderer::Resized(const AtlasRegion& reg, int srcW, int 
     // Keys with bit 62 are these pictures' own: sprites and glyphs never set it.
     const AtlasRegion& region = atlas_->Insert((1ull << 62) | ++resizedKeys_, s);
     SDL_FreeSurface(s);
-    resized_[key] = {reg.page, reg.x, reg.y, srcW, reg.h, w, h, region};
+    resized_[key] = {from, region};
     return region.page >= 0 ? &resized_[key].region : nullptr;
 }
 
@@ -301,10 +312,8 @@ void SceneRenderer::Render() {
     uiOrder_ = nullptr;
     if (UiEventSystem* ui = UiEventSystem::Instance()) uiOrder_ = &ui->Layout();
     direct_ = false;
-    std::swap(lastResized_, wantedResized_);
-    wantedResized_.clear();
-    std::swap(lastPremultiplied_, wantedPremultiplied_);
-    wantedPremultiplied_.clear();
+    resizedRepeats_.NextFrame();
+    premultipliedRepeats_.NextFrame();
     if (copies_ && ownBlits_) {
         SDL_Surface* s = surface_;
         if (!s)

@@ -103,16 +103,24 @@ private:
     std::vector<std::pair<int, int>> skipRows_;  // [first, end) rows
     struct LayerDraw;
     std::vector<LayerDraw> layerDraws_;
+    // Ways of drawing a picture asked for this frame and the last: only a
+    // way also seen the frame before earns a kept picture, so a size or fade
+    // changing every frame (a pill growing in, a sparkle fading) keeps none.
+    struct Repeats {
+        std::vector<uint64_t> wanted, last;
+        bool SeenBefore(uint64_t key);
+        void NextFrame();
+    };
     struct ResizedPicture;
     std::unordered_map<uint64_t, ResizedPicture> resized_;
-    std::vector<uint64_t> wantedResized_, lastResized_;  // sizes asked for this frame and the last
+    Repeats resizedRepeats_;
     // Pictures drawn tinted or faded the same way two frames running, kept
     // tinted, faded and premultiplied: their blend is then half the work.
     struct PremultipliedPicture;
     bool Premultiplied(const AtlasRegion& reg, int srcW, const PixelBuffer& page, SoftBlitter::Mod mod,
                        PixelBuffer& out);
     std::unordered_map<uint64_t, PremultipliedPicture> premultiplied_;
-    std::vector<uint64_t> wantedPremultiplied_, lastPremultiplied_;
+    Repeats premultipliedRepeats_;
     size_t premultipliedPixels_ = 0;
     uint64_t resizedKeys_ = 0;
     int drawCalls_ = 0;

@@ -33,6 +33,14 @@ uint32_t PixelAlpha(uint32_t s, uint32_t d) {
     return out;
 }
 
+// The destination's half of the generated blend, for a premultiplied pixel.
+uint32_t Premultiplied(uint32_t x, uint32_t d) {
+    const uint32_t k = 255 - (x >> 24);
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) out |= (Channel(x, shift) + k * Channel(d, shift) / 255) << shift;
+    return out;
+}
+
 // SDL's generated blitters: tint and fade, then (blending) premultiply and
 // blend, each product divided by 255.
 uint32_t Generated(uint32_t s, uint32_t d, SoftBlitter::Mod m, bool srcAlpha, bool blend) {
@@ -44,20 +52,7 @@ uint32_t Generated(uint32_t s, uint32_t d, SoftBlitter::Mod m, bool srcAlpha, bo
         g = g * a / 255;
         b = b * a / 255;
     }
-    const uint32_t k = 255 - a;
-    r += k * Channel(d, 16) / 255;
-    g += k * Channel(d, 8) / 255;
-    b += k * Channel(d, 0) / 255;
-    const uint32_t da = a + k * Channel(d, 24) / 255;
-    return da << 24 | r << 16 | g << 8 | b;
-}
-
-// The destination's half of the generated blend, for a premultiplied pixel.
-uint32_t Premultiplied(uint32_t x, uint32_t d) {
-    const uint32_t k = 255 - (x >> 24);
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) out |= (Channel(x, shift) + k * Channel(d, shift) / 255) << shift;
-    return out;
+    return Premultiplied(a << 24 | r << 16 | g << 8 | b, d);
 }
 
 #if defined(__SSE2__)
@@ -80,15 +75,19 @@ inline __m128i PixelAlphaPair(__m128i s, __m128i d) {
     return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, sm), 8), _mm_srli_epi16(_mm_mullo_epi16(d, dm), 8));
 }
 
+// Two premultiplied pixels over two: the destination's half of the sum.
+inline __m128i PremultipliedPair(__m128i x, __m128i d) {
+    const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), SpreadAlpha(x));
+    return _mm_add_epi16(x, Div255(_mm_mullo_epi16(k, d)));
+}
+
 inline __m128i GeneratedPair(__m128i s, __m128i d, __m128i mod, bool blend) {
     __m128i x = Div255(_mm_mullo_epi16(s, mod));
     if (!blend) return x;
     const __m128i rgb = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
     const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     const __m128i a = SpreadAlpha(x);
-    x = Div255(_mm_mullo_epi16(x, _mm_or_si128(_mm_and_si128(a, rgb), alphaLane)));
-    const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), a);
-    return _mm_add_epi16(x, Div255(_mm_mullo_epi16(k, d)));
+    return PremultipliedPair(Div255(_mm_mullo_epi16(x, _mm_or_si128(_mm_and_si128(a, rgb), alphaLane))), d);
 }
 #endif
 
@@ -106,12 +105,8 @@ void PremultipliedRow(const uint32_t* s, uint32_t* d, int n) {
             continue;
         }
         const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        auto pair = [&](__m128i x, __m128i dd) {
-            const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), SpreadAlpha(x));
-            return _mm_add_epi16(x, Div255(_mm_mullo_epi16(k, dd)));
-        };
-        const __m128i lo = pair(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
-        const __m128i hi = pair(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));
+        const __m128i lo = PremultipliedPair(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
+        const __m128i hi = PremultipliedPair(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
     }
 #endif
@@ -187,14 +182,18 @@ HOP_AVX2 inline __m256i PixelAlphaPairx8(__m256i s, __m256i d) {
                             _mm256_srli_epi16(_mm256_mullo_epi16(d, dm), 8));
 }
 
+HOP_AVX2 inline __m256i PremultipliedPairx8(__m256i x, __m256i d) {
+    const __m256i k = _mm256_sub_epi16(_mm256_set1_epi16(255), SpreadAlphax8(x));
+    return _mm256_add_epi16(x, Div255x8(_mm256_mullo_epi16(k, d)));
+}
+
 HOP_AVX2 inline __m256i GeneratedPairx8(__m256i s, __m256i d, __m256i mod, bool blend) {
     __m256i x = Div255x8(_mm256_mullo_epi16(s, mod));
     if (!blend) return x;
     const __m256i rgb = _mm256_set1_epi64x(static_cast<long long>(0x0000FFFFFFFFFFFFull));
     const __m256i a = SpreadAlphax8(x);
-    x = Div255x8(_mm256_mullo_epi16(x, _mm256_or_si256(_mm256_and_si256(a, rgb), AlphaLanex8())));
-    const __m256i k = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
-    return _mm256_add_epi16(x, Div255x8(_mm256_mullo_epi16(k, d)));
+    return PremultipliedPairx8(
+        Div255x8(_mm256_mullo_epi16(x, _mm256_or_si256(_mm256_and_si256(a, rgb), AlphaLanex8()))), d);
 }
 
 HOP_AVX2 inline __m256i TailMask(int n) {
@@ -272,11 +271,8 @@ HOP_AVX2 void PremultipliedRowx8(const uint32_t* s, uint32_t* d, int n) {
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) != -1) {
             const __m256i dp = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i))
                                      : _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), mask);
-            const __m256i xl = _mm256_unpacklo_epi8(sp, zero), xh = _mm256_unpackhi_epi8(sp, zero);
-            const __m256i kl = _mm256_sub_epi16(_mm256_set1_epi16(255), SpreadAlphax8(xl));
-            const __m256i kh = _mm256_sub_epi16(_mm256_set1_epi16(255), SpreadAlphax8(xh));
-            const __m256i lo = _mm256_add_epi16(xl, Div255x8(_mm256_mullo_epi16(kl, _mm256_unpacklo_epi8(dp, zero))));
-            const __m256i hi = _mm256_add_epi16(xh, Div255x8(_mm256_mullo_epi16(kh, _mm256_unpackhi_epi8(dp, zero))));
+            const __m256i lo = PremultipliedPairx8(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero));
+            const __m256i hi = PremultipliedPairx8(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero));
             out = _mm256_packus_epi16(lo, hi);
         }
         if (whole)
