@@ -2,7 +2,7 @@
 // only what changed, give exactly the pixels SDL's blitters give drawing
 // each frame whole: real levels played from their solutions, drawn both ways
 // into ARGB and window-format (XRGB) surfaces, compared pixel by pixel, with
-// the HUD, tinted and faded art, particles and dimmed overlays.
+// the HUD, tinted, faded and mirrored art, particles and dimmed overlays.
 #include <gtest/gtest.h>
 
 #include <optional>

@@ -74,9 +74,11 @@ PixelRect FrameList::Bounds(float x0, float y0, float x1, float y1) const {
 }
 
 void FrameList::Own(const PixelBuffer& from, PixelRect src, PixelRect dst, SoftBlitter::Mod mod, bool blend,
-                    bool asScaled) {
+                    bool asScaled, const AlphaRuns* runs, PixelRect origin) {
     Op& op = Add(Kind::Own, dst);
     op.from = from;
+    op.runs = runs;
+    op.origin = origin;
     op.src = src;
     op.dst = dst;
     op.mod = mod;
@@ -151,7 +153,7 @@ void FrameList::Sync() {
 void FrameList::Run(const Op& op) {
     if (op.kind == Kind::Own) {
         Sync();
-        SoftBlitter::Copy(op.from, op.src, target_, op.dst, op.mod, op.blend, op.asScaled);
+        SoftBlitter::Copy(op.from, op.src, target_, op.dst, op.mod, op.blend, op.asScaled, op.runs, op.origin);
         return;
     }
     sdlPending_ = true;
@@ -254,7 +256,7 @@ void FrameList::Execute() {
             if (Empty(part)) continue;
             Sync();
             const PixelRect src{op.src.x + part.x - op.dst.x, op.src.y + part.y - op.dst.y, part.w, part.h};
-            SoftBlitter::Copy(op.from, src, target_, part, op.mod, op.blend, op.asScaled);
+            SoftBlitter::Copy(op.from, src, target_, part, op.mod, op.blend, op.asScaled, op.runs, op.origin);
         }
     }
 }

@@ -25,8 +25,9 @@ public:
     // A new frame into `target`, the renderer's own pixels.
     void Begin(const PixelBuffer& target);
     // A copy our blitter draws (SoftBlitter::Draws holds for it).
+    // `runs`: the runs of the picture whose top-left is `origin` on `from`.
     void Own(const PixelBuffer& from, PixelRect src, PixelRect dst, SoftBlitter::Mod mod, bool blend,
-             bool asScaled = false);
+             bool asScaled = false, const AlphaRuns* runs = nullptr, PixelRect origin = {});
     void Copy(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst, SoftBlitter::Mod mod, SDL_BlendMode blend);
     // A scaled copy in the texture's blend mode of the moment.
     void CopyScaled(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, SoftBlitter::Mod mod);
@@ -50,7 +51,8 @@ private:
         PixelRect bounds;  // the pixels it may touch, inside the target
         uint64_t hash;
         PixelBuffer from;
-        PixelRect src, dst;
+        PixelRect src, dst, origin;
+        const AlphaRuns* runs;
         SoftBlitter::Mod mod;
         bool blend, asScaled;
         SDL_Texture* texture;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/GameObject.hpp"
+#include "engine/render/AlphaRuns.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/FrameList.hpp"
 #include "engine/render/GlyphCache.hpp"
@@ -59,6 +60,11 @@ struct SceneRenderer::ResizedPicture {
 struct SceneRenderer::PremultipliedPicture {
     PictureKey from;
     std::vector<uint32_t> pixels;
+};
+
+struct SceneRenderer::KeptRuns {
+    PictureKey from;
+    std::unique_ptr<AlphaRuns> runs;
 };
 
 bool SceneRenderer::Repeats::SeenBefore(uint64_t key) {
@@ -124,18 +130,22 @@ bool SceneRenderer::OwnCopy(const AtlasRegion& reg, int srcW, PixelRect dst, Sof
     if (!direct_ || !atlas_->PagePixels(reg.page, page) || !SoftBlitter::Draws(page, target_, mod, blend, asScaled))
         return false;
     const PixelRect whole{reg.x, reg.y, srcW, reg.h};
+    // Blended as it is, from a picture with alpha: what runs are for.
+    const bool plain = blend && page.alpha && (mod.r & mod.g & mod.b & mod.a) == 255 && !asScaled;
     if (!clip_) {
         PixelBuffer ready;
         const bool generated = blend && ((mod.r & mod.g & mod.b) != 255 || mod.a != 255 || asScaled);
         if (generated && Premultiplied(reg, srcW, page, mod, ready))
             frame_->Own(ready, {0, 0, srcW, reg.h}, dst, {}, true);
         else
-            frame_->Own(page, whole, dst, mod, blend, asScaled);
+            frame_->Own(page, whole, dst, mod, blend, asScaled, plain ? Runs(reg, srcW, page) : nullptr, whole);
         return true;
     }
     // Only what nothing opaque covers later in the frame.
+    const AlphaRuns* runs = plain ? Runs(reg, srcW, page) : nullptr;
     auto part = [&](PixelRect r) {
-        frame_->Own(page, {whole.x + r.x - dst.x, whole.y + r.y - dst.y, r.w, r.h}, r, mod, blend, asScaled);
+        frame_->Own(page, {whole.x + r.x - dst.x, whole.y + r.y - dst.y, r.w, r.h}, r, mod, blend, asScaled, runs,
+                    whole);
     };
     int y = dst.y;
     const int bottom = dst.y + dst.h;
@@ -189,10 +199,35 @@ bool SceneRenderer::Premultiplied(const AtlasRegion& reg, int srcW, const PixelB
     return true;
 }
 
-const AtlasRegion* SceneRenderer::Resized(const AtlasRegion& reg, int srcW, int w, int h) {
-    const PictureKey from{static_cast<uint32_t>(reg.page), static_cast<uint32_t>(reg.x), static_cast<uint32_t>(reg.y),
-                          static_cast<uint32_t>(srcW),     static_cast<uint32_t>(reg.h), static_cast<uint32_t>(w),
-                          static_cast<uint32_t>(h)};
+const AlphaRuns* SceneRenderer::Runs(const AtlasRegion& reg, int srcW, const PixelBuffer& page) {
+    // A sprite's or tile's runs are a few kilobytes; a cap keeps a level
+    // with unusually many pictures from growing without bound.
+    constexpr size_t Budget = 2 * 1024 * 1024;
+    if (srcW * reg.h < 256 || srcW >= 32768) return nullptr;  // a glyph's blend is already short
+    const PictureKey from{static_cast<uint32_t>(reg.page),
+                          static_cast<uint32_t>(reg.x),
+                          static_cast<uint32_t>(reg.y),
+                          static_cast<uint32_t>(srcW),
+                          static_cast<uint32_t>(reg.h),
+                          0,
+                          0};
+    const uint64_t key = HashOf(from);
+    auto it = runs_.find(key);
+    if (it == runs_.end()) {
+        if (!runsRepeats_.SeenBefore(key) || runsBytes_ > Budget) return nullptr;
+        KeptRuns kept{from, std::make_unique<AlphaRuns>(page, PixelRect{reg.x, reg.y, srcW, reg.h})};
+        runsBytes_ += kept.runs->bytes();
+        it = runs_.emplace(key, std::move(kept)).first;
+    }
+    return it->second.from == from ? it->second.runs.get() : nullptr;
+}
+
+const AtlasRegion* SceneRenderer::Resized(const AtlasRegion& reg, PixelRect src, int w, int h, bool flipX, bool flipY) {
+    const uint32_t flips = (flipX ? 1u : 0u) | (flipY ? 2u : 0u);
+    const PictureKey from{static_cast<uint32_t>(reg.page),       static_cast<uint32_t>(src.x),
+                          static_cast<uint32_t>(src.y),          static_cast<uint32_t>(src.w),
+                          static_cast<uint32_t>(src.h),          static_cast<uint32_t>(w),
+                          static_cast<uint32_t>(h) | flips << 16};
     const uint64_t key = HashOf(from);
     if (auto it = resized_.find(key); it != resized_.end())
         return it->second.from == from && it->second.region.page >= 0 ? &it->second.region : nullptr;
@@ -202,13 +237,46 @@ const AtlasRegion* SceneRenderer::Resized(const AtlasRegion& reg, int srcW, int 
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(
         0, w, h, 32, page.alpha ? static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888) : targetFormat_);
     if (!s) return nullptr;
-    SoftBlitter::Resize(page, {reg.x, reg.y, srcW, reg.h},
-                        {static_cast<uint32_t*>(s->pixels), s->pitch, w, h, page.alpha});
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    const int stride = s->pitch / 4;
+    SoftBlitter::Resize(page, src, {px, s->pitch, w, h, page.alpha});
+    if (flipX)
+        for (int row = 0; row < h; ++row) std::reverse(px + row * stride, px + row * stride + w);
+    if (flipY)
+        for (int row = 0; row < h / 2; ++row)
+            std::swap_ranges(px + row * stride, px + row * stride + w, px + (h - 1 - row) * stride);
     // Keys with bit 62 are these pictures' own: sprites and glyphs never set it.
     const AtlasRegion& region = atlas_->Insert((1ull << 62) | ++resizedKeys_, s);
     SDL_FreeSurface(s);
     resized_[key] = {from, region};
     return region.page >= 0 ? &resized_[key].region : nullptr;
+}
+
+bool SceneRenderer::MirroredCopy(const AtlasRegion& reg, const Vec2 p[4], SDL_Color c, float u0, float u1, float v0,
+                                 float v1) {
+    PixelBuffer page;
+    if (!direct_ || reg.opaque || !atlas_->PagePixels(reg.page, page) || !page.alpha) return false;
+    // SDL takes two triangles forming an upright rectangle of one colour for
+    // a copy: its corner, size and source in whole pixels as it works them
+    // out, each cut toward zero, mirrored where the source runs backwards.
+    if (!(p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x && p[2].x > p[0].x &&
+          p[2].y > p[0].y))
+        return false;
+    const int texw = page.w, texh = page.h;
+    int sx = static_cast<int>(u0 * texw), sy = static_cast<int>(v0 * texh);
+    int sw = static_cast<int>(u1 * texw - sx), sh = static_cast<int>(v1 * texh - sy);
+    if (sw == 0 || sh == 0 || (sw > 0 && sh > 0)) return false;
+    const bool flipX = sw < 0, flipY = sh < 0;
+    if (flipX) sw = -sw, sx -= sw;
+    if (flipY) sh = -sh, sy -= sh;
+    const int x0 = std::max(sx, 0), y0 = std::max(sy, 0);
+    const PixelRect src{x0, y0, std::min(sx + sw, texw) - x0, std::min(sy + sh, texh) - y0};
+    if (src.w <= 0 || src.h <= 0) return true;  // SDL draws nothing
+    const PixelRect to{static_cast<int>(p[0].x), static_cast<int>(p[0].y), static_cast<int>(p[2].x - p[0].x),
+                       static_cast<int>(p[2].y - p[0].y)};
+    if (to.w <= 0 || to.h <= 0) return false;
+    const AtlasRegion* mirrored = Resized(reg, src, to.w, to.h, flipX, flipY);
+    return mirrored && OwnCopy(*mirrored, mirrored->w, to, {c.r, c.g, c.b, c.a}, true);
 }
 
 // Corners in screen px: top-left, top-right, bottom-right, bottom-left.
@@ -257,7 +325,7 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
                                static_cast<int>(dh)};
             if (direct_ && !reg.opaque && to.w > 0 && to.h > 0 && to.x >= 0 && to.y >= 0 && to.x + to.w <= width_ &&
                 to.y + to.h <= height_)
-                if (const AtlasRegion* sized = Resized(reg, srcW, to.w, to.h))
+                if (const AtlasRegion* sized = Resized(reg, {reg.x, reg.y, srcW, reg.h}, to.w, to.h))
                     if (OwnCopy(*sized, sized->w, to, {c.r, c.g, c.b, c.a}, true, true)) {
                         ++quads_;
                         return;
@@ -285,6 +353,15 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
     float u0 = reg.u0, u1 = reg.u0 + (reg.u1 - reg.u0) * uFill, v0 = reg.v0, v1 = reg.v1;
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
+    // SDL would copy it through temporary surfaces made for each draw.
+    if (copies_ && (flipX || flipY)) {
+        Flush();
+        if (MirroredCopy(reg, p, c, u0, u1, v0, v1)) {
+            ++drawCalls_;
+            ++quads_;
+            return;
+        }
+    }
     const int base = static_cast<int>(batch_->vertices.size());
     const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
     for (int i = 0; i < 4; ++i) batch_->vertices.push_back({{p[i].x, p[i].y}, c, {us[i], vs[i]}});
@@ -305,6 +382,8 @@ void SceneRenderer::Render() {
         resized_.clear();
         premultiplied_.clear();
         premultipliedPixels_ = 0;
+        runs_.clear();
+        runsBytes_ = 0;
         frame_->Invalidate();  // new pages may reuse the old ones' memory
         ppu_ = ppu;
     }
@@ -314,6 +393,7 @@ void SceneRenderer::Render() {
     direct_ = false;
     resizedRepeats_.NextFrame();
     premultipliedRepeats_.NextFrame();
+    runsRepeats_.NextFrame();
     if (copies_ && ownBlits_) {
         SDL_Surface* s = surface_;
         if (!s)

@@ -8,12 +8,14 @@
 #include "engine/render/Occlusion.hpp"
 #include "engine/render/SoftBlitter.hpp"
 
+struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
 namespace hop {
 
+class AlphaRuns;
 class Camera;
 class FrameList;
 class GlyphCache;
@@ -67,9 +69,15 @@ private:
     // blending: what covers the background later in the frame.
     bool PlainCopy(const AtlasRegion& reg, const Vec2 p[4], Color color, PixelRect& out);
     void DrawBackground(const std::vector<const class ParallaxLayer*>& layers);
-    // A picture resized once to a size it is drawn at, as SDL would sample
-    // it on every frame; nullptr if it cannot be made.
-    const AtlasRegion* Resized(const AtlasRegion& reg, int srcW, int w, int h);
+    // `src` of the region's page resized once to a size it is drawn at, as
+    // SDL would sample it on every frame, and mirrored as asked; nullptr if
+    // it cannot be made.
+    const AtlasRegion* Resized(const AtlasRegion& reg, PixelRect src, int w, int h, bool flipX = false,
+                               bool flipY = false);
+    // A mirrored quad on a page with alpha drawn by our blitter exactly as
+    // SDL's software renderer draws it (as a flipped copy); false to leave
+    // it to SDL.
+    bool MirroredCopy(const AtlasRegion& reg, const Vec2 p[4], SDL_Color c, float u0, float u1, float v0, float v1);
 
     SDL_Renderer* renderer_;
     uint32_t targetFormat_;
@@ -122,6 +130,13 @@ private:
     std::unordered_map<uint64_t, PremultipliedPicture> premultiplied_;
     Repeats premultipliedRepeats_;
     size_t premultipliedPixels_ = 0;
+    // Pictures blended plainly two frames running, as runs: their opaque
+    // parts are copied and their transparent ones skipped.
+    struct KeptRuns;
+    const AlphaRuns* Runs(const AtlasRegion& reg, int srcW, const PixelBuffer& page);
+    std::unordered_map<uint64_t, KeptRuns> runs_;
+    Repeats runsRepeats_;
+    size_t runsBytes_ = 0;
     uint64_t resizedKeys_ = 0;
     int drawCalls_ = 0;
     int quads_ = 0;

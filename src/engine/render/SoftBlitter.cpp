@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/render/AlphaRuns.hpp"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -285,6 +287,40 @@ HOP_AVX2 void PremultipliedRowx8(const uint32_t* s, uint32_t* d, int n) {
 bool Wide = __builtin_cpu_supports("avx2");
 #endif
 
+// The rows of a small picture on an atlas page lie far apart in memory and
+// the processor does not fetch them ahead by itself: ask for a row a few
+// below the one being drawn (a fifth off a whole frame).
+constexpr int Ahead = 4;
+
+void Prefetch(const uint32_t* s, uint32_t* d, int rows, int w, const PixelBuffer& from, const PixelBuffer& to,
+              bool blend) {
+    if (w <= 0) return;
+    const char* ps = reinterpret_cast<const char*>(s) + rows * static_cast<ptrdiff_t>(from.pitch);
+    const char* pd = reinterpret_cast<const char*>(d) + rows * static_cast<ptrdiff_t>(to.pitch);
+    for (int k = 0; k < w * 4 + 63; k += 64) {
+        __builtin_prefetch(ps + k);
+        if (blend) __builtin_prefetch(pd + k);  // a blend reads the target too
+    }
+}
+
+void PixelAlphaRun(const uint32_t* s, uint32_t* d, int n) {
+#if defined(HOP_WIDE)
+    Wide ? PixelAlphaRowx8(s, d, n) : PixelAlphaRow(s, d, n);
+#else
+    PixelAlphaRow(s, d, n);
+#endif
+}
+
+// Row `row` of a picture with runs, its columns [c0, c0 + w) drawn at `d`.
+template <typename Each>
+void ForRuns(const AlphaRuns& runs, int row, int c0, int w, Each&& each) {
+    const int c1 = c0 + w;
+    for (const AlphaRuns::Run* r = runs.begin(row); r != runs.end(row) && r->x < c1; ++r) {
+        const int a = std::max<int>(r->x, c0), b = std::min(r->x + (r->n & ~AlphaRuns::Copied), c1);
+        if (a < b) each(a - c0, b - a, (r->n & AlphaRuns::Copied) != 0);
+    }
+}
+
 }  // namespace
 
 void SoftBlitter::Premultiply(const PixelBuffer& from, PixelRect src, Mod mod, uint32_t* out) {
@@ -314,7 +350,7 @@ bool SoftBlitter::Draws(const PixelBuffer& from, const PixelBuffer& to, Mod mod,
 }
 
 bool SoftBlitter::Copy(const PixelBuffer& from, PixelRect src, const PixelBuffer& to, PixelRect dst, Mod mod,
-                       bool blend, bool asScaled) {
+                       bool blend, bool asScaled, const AlphaRuns* runs, PixelRect origin) {
     if (src.w != dst.w || src.h != dst.h || !Draws(from, to, mod, blend, asScaled)) return false;
     const bool tint = (mod.r & mod.g & mod.b) != 255, fade = mod.a != 255;
     // Clip to the picture, then to the target, moving the other rectangle alike.
@@ -327,6 +363,7 @@ bool SoftBlitter::Copy(const PixelBuffer& from, PixelRect src, const PixelBuffer
     clip(src, dst, from.w, from.h);
     clip(dst, src, to.w, to.h);
     if (src.w <= 0 || src.h <= 0) return true;
+    const bool byRuns = runs && blend && !tint && !fade && !asScaled && !from.premultiplied;
     for (int row = 0; row < dst.h; ++row) {
         const auto* s = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(from.pixels) +
                                                           static_cast<ptrdiff_t>(src.y + row) * from.pitch) +
@@ -334,6 +371,26 @@ bool SoftBlitter::Copy(const PixelBuffer& from, PixelRect src, const PixelBuffer
         auto* d = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(to.pixels) +
                                               static_cast<ptrdiff_t>(dst.y + row) * to.pitch) +
                   dst.x;
+        if (byRuns) {
+            const int c0 = src.x - origin.x, r0 = src.y - origin.y + row;
+            auto ahead = [&](int rows) {
+                ForRuns(*runs, r0 + rows, c0, dst.w,
+                        [&](int at, int n, bool) { Prefetch(s + at, d + at, rows, n, from, to, true); });
+            };
+            if (row == 0)
+                for (int k = 0; k < Ahead && k < dst.h; ++k) ahead(k);
+            if (row + Ahead < dst.h) ahead(Ahead);
+            ForRuns(*runs, r0, c0, dst.w, [&](int at, int n, bool copied) {
+                if (copied)
+                    std::memcpy(d + at, s + at, static_cast<size_t>(n) * 4);
+                else
+                    PixelAlphaRun(s + at, d + at, n);
+            });
+            continue;
+        }
+        if (row == 0)
+            for (int ahead = 0; ahead < Ahead && ahead < dst.h; ++ahead) Prefetch(s, d, ahead, dst.w, from, to, blend);
+        if (row + Ahead < dst.h) Prefetch(s, d, Ahead, dst.w, from, to, blend);
         if (from.premultiplied)
 #if defined(HOP_WIDE)
             Wide ? PremultipliedRowx8(s, d, dst.w) : PremultipliedRow(s, d, dst.w);
@@ -343,11 +400,7 @@ bool SoftBlitter::Copy(const PixelBuffer& from, PixelRect src, const PixelBuffer
         else if (!blend && !tint)
             std::memcpy(d, s, static_cast<size_t>(dst.w) * 4);
         else if (blend && !tint && !fade && !asScaled)
-#if defined(HOP_WIDE)
-            Wide ? PixelAlphaRowx8(s, d, dst.w) : PixelAlphaRow(s, d, dst.w);
-#else
-            PixelAlphaRow(s, d, dst.w);
-#endif
+            PixelAlphaRun(s, d, dst.w);
         else
 #if defined(HOP_WIDE)
             Wide ? GeneratedRowx8(s, d, dst.w, mod, from.alpha, blend)

@@ -3,6 +3,8 @@
 
 namespace hop {
 
+class AlphaRuns;
+
 // 32-bit pixels, 8 bits a channel, blue in the lowest byte (ARGB or XRGB).
 struct PixelBuffer {
     uint32_t* pixels = nullptr;
@@ -45,8 +47,11 @@ public:
     static bool Draws(const PixelBuffer& from, const PixelBuffer& to, Mod mod, bool blend, bool asScaled = false);
     // `asScaled`: blend as SDL blends a scaled copy (always its generated
     // blitters' rounding), for a picture scaled beforehand.
+    // `runs`, if given, are those of the picture whose top-left pixel is
+    // `origin` on `from`: a plain blend then copies its opaque runs and
+    // skips what lies outside them.
     static bool Copy(const PixelBuffer& from, PixelRect src, const PixelBuffer& to, PixelRect dst, Mod mod, bool blend,
-                     bool asScaled = false);
+                     bool asScaled = false, const AlphaRuns* runs = nullptr, PixelRect origin = {});
     // `src` of `from` resized to `to`'s whole size, nearest pixel, sampled
     // as SDL samples a scaled copy.
     static void Resize(const PixelBuffer& from, PixelRect src, const PixelBuffer& to);
