@@ -8,7 +8,9 @@
 // measured drawn whole (`x_floor`), drawn again with nothing changed
 // (`still_x_floor`: only changed tiles are drawn) and while the solution
 // plays on, the view scrolling (`play_x_floor`, with the share of the screen
-// drawn again). Also counts heap allocations per drawn frame once warm.
+// drawn again), and with the player standing on firm ground while the level
+// goes on (`idle_x_floor`). Also counts heap allocations per drawn frame
+// once warm.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,6 +41,7 @@
 #include "game/GameContext.hpp"
 #include "levels/LevelLoader.hpp"
 #include "levels/TiledMap.hpp"
+#include "player/playerJump.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/LevelRunner.hpp"
 
@@ -200,13 +203,40 @@ void Measure(benchmark::State& state, const std::function<std::unique_ptr<Target
             play.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
             redrawn += static_cast<double>(out->scene().redrawnPixels()) / (1280.0 * 720.0);
         }
-        const double f = Median(floor), l = Median(level), st = Median(still), pl = Median(play);
+        // Then the player lets go on firm ground and stands: the view stays
+        // while enemies walk, gems turn and the timer counts, as in a level
+        // left idle.
+        for (int i = 0; i < 600; ++i) {
+            const GameObject* player = GameObjects::Instance ? GameObjects::Instance->Player.get() : nullptr;
+            const playerJump* jump = player ? player->Get<playerJump>() : nullptr;
+            if (jump && jump->isGrounded && i >= 30) break;
+            script->ApplyDue(next, static_cast<long>(Time::StepIndex()));
+            engine.RunFrame(1.0 / 60.0);
+        }
+        std::string releases;
+        for (const std::string& words : InputScript::EventWords())
+            if (const size_t comma = words.find(", -"); comma != std::string::npos)
+                releases += std::to_string(Time::StepIndex()) + " " + words.substr(comma + 2) + "\n";
+        if (auto letGo = InputScript::Parse(releases, "release", error)) {
+            size_t first = 0;
+            letGo->ApplyDue(first, static_cast<long>(Time::StepIndex()));
+        }
+        std::vector<double> idle;
+        for (int i = 0; i < 180; ++i) {
+            engine.RunFrame(1.0 / 60.0);
+            auto t0 = Clock::now();
+            out->Frame();
+            if (i >= 60) idle.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        }
+        if (const char* shot = std::getenv("HOPSCAPE_BENCH_IDLE_SHOT")) out->Shot(shot);
+        const double f = Median(floor), l = Median(level), st = Median(still), pl = Median(play), id = Median(idle);
         state.counters["floor_ms"] = f;
         state.counters["level_ms"] = l;
         state.counters["x_floor"] = f > 0 ? l / f : 0;
         state.counters["still_x_floor"] = f > 0 ? st / f : 0;
         state.counters["play_x_floor"] = f > 0 ? pl / f : 0;
         state.counters["play_redrawn"] = redrawn / 120.0;
+        state.counters["idle_x_floor"] = f > 0 ? id / f : 0;
         state.counters["view_x"] = targetX;
         state.counters["quads"] = out->scene().quads();
         state.counters["draws"] = out->scene().drawCalls();
