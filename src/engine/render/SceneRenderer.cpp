@@ -132,17 +132,17 @@ bool SceneRenderer::OwnCopy(const AtlasRegion& reg, int srcW, PixelRect dst, Sof
     const PixelRect whole{reg.x, reg.y, srcW, reg.h};
     // Blended as it is, from a picture with alpha: what runs are for.
     const bool plain = blend && page.alpha && (mod.r & mod.g & mod.b & mod.a) == 255 && !asScaled;
+    const AlphaRuns* runs = plain ? Runs(reg, srcW, page) : nullptr;
     if (!clip_) {
         PixelBuffer ready;
         const bool generated = blend && ((mod.r & mod.g & mod.b) != 255 || mod.a != 255 || asScaled);
         if (generated && Premultiplied(reg, srcW, page, mod, ready))
             frame_->Own(ready, {0, 0, srcW, reg.h}, dst, {}, true);
         else
-            frame_->Own(page, whole, dst, mod, blend, asScaled, plain ? Runs(reg, srcW, page) : nullptr, whole);
+            frame_->Own(page, whole, dst, mod, blend, asScaled, runs, whole);
         return true;
     }
     // Only what nothing opaque covers later in the frame.
-    const AlphaRuns* runs = plain ? Runs(reg, srcW, page) : nullptr;
     auto part = [&](PixelRect r) {
         frame_->Own(page, {whole.x + r.x - dst.x, whole.y + r.y - dst.y, r.w, r.h}, r, mod, blend, asScaled, runs,
                     whole);
@@ -276,7 +276,9 @@ bool SceneRenderer::MirroredCopy(const AtlasRegion& reg, const Vec2 p[4], SDL_Co
                        static_cast<int>(p[2].y - p[0].y)};
     if (to.w <= 0 || to.h <= 0) return false;
     const AtlasRegion* mirrored = Resized(reg, src, to.w, to.h, flipX, flipY);
-    return mirrored && OwnCopy(*mirrored, mirrored->w, to, {c.r, c.g, c.b, c.a}, true);
+    if (!mirrored) return false;
+    Flush();  // the quads batched before it are drawn first
+    return OwnCopy(*mirrored, mirrored->w, to, {c.r, c.g, c.b, c.a}, true);
 }
 
 // Corners in screen px: top-left, top-right, bottom-right, bottom-left.
@@ -354,8 +356,7 @@ void SceneRenderer::Quad(const AtlasRegion& reg, const Vec2 p[4], Color color, b
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
     // SDL would copy it through temporary surfaces made for each draw.
-    if (copies_ && (flipX || flipY)) {
-        Flush();
+    if (direct_ && (flipX || flipY)) {
         if (MirroredCopy(reg, p, c, u0, u1, v0, v1)) {
             ++drawCalls_;
             ++quads_;
